@@ -1,0 +1,32 @@
+// Raw input from the presenter or from tests, queued for the UI thread. The only state of the
+// layer that another thread may touch.
+#pragma once
+
+#include <chrono>
+
+#include "win_types.h"
+
+namespace handheld {
+
+struct InputEvent {
+  enum class Kind { StylusDown, StylusMove, StylusUp, KeyDown, KeyUp, Character, Close };
+  Kind kind;
+  int x = 0;  // screen point, stylus events
+  int y = 0;
+  UINT key = 0;       // virtual key, key events
+  char16_t ch = 0;    // typed UTF-16 unit, Character
+};
+
+// Any thread. Wakes a UI thread blocked in BlockUntilInput.
+void PostInput(const InputEvent& event);
+// UI thread: takes the oldest event; false when none.
+bool TakeInput(InputEvent* event);
+bool HasInput();
+// UI thread: marks the thread idle and blocks until an event is posted.
+void BlockUntilInput();
+// Another thread: returns true once the UI thread is blocked in BlockUntilInput with nothing
+// posted since; false on timeout.
+bool WaitUntilIdle(std::chrono::milliseconds timeout);
+void ClearInput();
+
+}  // namespace handheld

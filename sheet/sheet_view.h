@@ -1,0 +1,24 @@
+// The cells of the score sheet as the controller reaches them.
+#pragma once
+
+#include <string>
+
+enum SheetColumn : int {
+  ColLabel = 0,
+  ColPerformance = 1,
+  ColToPerformance = 2,
+  ColToPoints = 3,
+  ColPoints = 4,
+};
+
+class SheetView {
+ public:
+  virtual ~SheetView() = default;
+  virtual std::u16string CellText(int row, SheetColumn column) const = 0;
+  virtual void SetCellText(int row, SheetColumn column, const std::u16string& text) = 0;
+  virtual std::u16string TotalText() const = 0;
+  virtual void SetTotalText(const std::u16string& text) = 0;
+  // Shows or hides the row's five controls, one after the other from ColLabel to ColPoints.
+  virtual void ShowRow(int row, bool shown) = 0;
+  virtual void SetToggleCaption(const std::u16string& text) = 0;
+};
