@@ -1,0 +1,12 @@
+// What the window manager asks of the shell part of the layer.
+#pragma once
+
+namespace handheld {
+
+// Called at every idle paint, before what was invalidated is painted: lets the navigation
+// bar follow the active window's title.
+void UpdateNavigationBar();
+// Part of ResetPlatform: forgets the menu bar, the input panel and any open popup.
+void ResetShellState();
+
+}  // namespace handheld
