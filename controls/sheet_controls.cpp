@@ -1,0 +1,129 @@
+// Creation of the sheet's controls, fonts and colours, and the colour hook.
+#include "controls/sheet_controls.h"
+
+#include "controls/sheet_layout.h"
+#include "sheet/control_tag.h"
+
+namespace {
+
+constexpr int kMaxRows = 10;
+constexpr int kColumns = 8;  // the five row columns, then total label, total value, toggle
+constexpr int kColTotalLabel = 5;
+constexpr int kColTotalValue = 6;
+constexpr int kColPageToggle = 7;
+
+// SheetControls[column][row]; the sheet-wide controls sit in row 0 of columns 5 to 7.
+HWND SheetControls[kColumns][kMaxRows];
+HFONT SheetFonts[2];
+COLORREF SheetColors[2];
+HBRUSH SheetBackground;
+int SheetRowCount;
+
+HFONT CreateSheetFont(LONG height, LONG weight, const WCHAR* faceName) {
+  LOGFONTW font{};
+  font.lfHeight = height;
+  font.lfWeight = weight;
+  font.lfCharSet = ANSI_CHARSET;
+  wcscpy(font.lfFaceName, faceName);
+  return CreateFontIndirectW(&font);
+}
+
+HWND CreateControl(HINSTANCE instance, HWND parent, const WCHAR* className, const WCHAR* text,
+                   DWORD style, int x, int y, int width, int height) {
+  return CreateWindowExW(0, className, text, style, x, y, width, height, parent, nullptr, instance,
+                         nullptr);
+}
+
+std::u16string ControlText(HWND control) {
+  const int length = GetWindowTextLengthW(control);
+  if (length <= 0) return {};
+  std::u16string text(static_cast<std::size_t>(length) + 1, u'\0');
+  const int copied = GetWindowTextW(control, text.data(), length + 1);
+  text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+  return text;
+}
+
+bool ValidRow(int row) { return row >= 0 && row < SheetRowCount; }
+
+class ControlsView final : public SheetView {
+ public:
+  std::u16string CellText(int row, SheetColumn column) const override {
+    return ValidRow(row) ? ControlText(SheetControls[column][row]) : std::u16string();
+  }
+  void SetCellText(int row, SheetColumn column, const std::u16string& text) override {
+    if (ValidRow(row)) SetWindowTextW(SheetControls[column][row], text.c_str());
+  }
+  std::u16string TotalText() const override { return ControlText(SheetControls[kColTotalValue][0]); }
+  void SetTotalText(const std::u16string& text) override {
+    SetWindowTextW(SheetControls[kColTotalValue][0], text.c_str());
+  }
+  void ShowRow(int row, bool shown) override {
+    if (!ValidRow(row)) return;
+    for (int column = ColLabel; column <= ColPoints; ++column) {
+      ShowWindow(SheetControls[column][row], shown ? SW_SHOW : SW_HIDE);
+    }
+  }
+  void SetToggleCaption(const std::u16string& text) override {
+    SetWindowTextW(SheetControls[kColPageToggle][0], text.c_str());
+  }
+};
+
+ControlsView View;
+
+}  // namespace
+
+void CreateSheetControls(HINSTANCE instance, HWND mainWindow, const Edition& edition,
+                         HBRUSH background) {
+  for (auto& column : SheetControls) {
+    for (HWND& control : column) control = nullptr;
+  }
+  SheetFonts[TAG_PLAIN] = CreateSheetFont(12, FW_NORMAL, u"San Serif");
+  SheetFonts[TAG_EMPHASIS] = CreateSheetFont(16, FW_BOLD, u"Arial");
+  SheetColors[TAG_PLAIN] = RGB(0, 0, 0);
+  SheetColors[TAG_EMPHASIS] = RGB(0, 0, 195);
+  SheetBackground = background;
+  SheetRowCount = edition.eventCount < kMaxRows ? edition.eventCount : kMaxRows;
+
+  for (int row = 0; row < SheetRowCount; ++row) {
+    const int y = RowTop(row, edition.rowsPerPage);
+    const DWORD style = RowStyle(row, edition.rowsPerPage);
+    for (int column = ColLabel; column <= ColPoints; ++column) {
+      const ControlPlace& place = kRowControls[column];
+      const WCHAR* text = column == ColLabel ? edition.events[row].label : nullptr;
+      SheetControls[column][row] = CreateControl(instance, mainWindow, place.className, text,
+                                                 style | place.extraStyle, place.x, y,
+                                                 place.width, place.height);
+    }
+    SetWindowLongW(SheetControls[ColToPerformance][row], GWL_USERDATA,
+                   TAG_TO_PERFORMANCE_BASE + row);
+    SetWindowLongW(SheetControls[ColToPoints][row], GWL_USERDATA, TAG_TO_POINTS_BASE + row);
+  }
+
+  const DWORD shown = WS_CHILD | WS_VISIBLE;
+  SheetControls[kColTotalLabel][0] =
+      CreateControl(instance, mainWindow, u"STATIC", u"Total points:", shown, 3, 167, 105, 18);
+  SheetControls[kColTotalValue][0] =
+      CreateControl(instance, mainWindow, u"STATIC", u"0", shown, 115, 167, 70, 18);
+  if (edition.hasPageToggle) {
+    SheetControls[kColPageToggle][0] =
+        CreateControl(instance, mainWindow, u"BUTTON", u">", shown, 211, 166, 20, 20);
+  }
+
+  SetWindowLongW(SheetControls[kColTotalLabel][0], GWL_USERDATA, TAG_EMPHASIS);
+  SetWindowLongW(SheetControls[kColTotalValue][0], GWL_USERDATA, TAG_EMPHASIS);
+  if (edition.hasPageToggle) {
+    SetWindowLongW(SheetControls[kColPageToggle][0], GWL_USERDATA, TAG_PAGE_TOGGLE);
+  }
+}
+
+HBRUSH ApplyControlStyle(HDC dc, HWND control) {
+  // Only tags 0 and 1 name a style; anything else is drawn as plain text.
+  const LONG tag = GetWindowLongW(control, GWL_USERDATA);
+  const int style = tag == TAG_EMPHASIS ? TAG_EMPHASIS : TAG_PLAIN;
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, SheetColors[style]);
+  SelectObject(dc, SheetFonts[style]);
+  return SheetBackground;
+}
+
+SheetView& SheetControlsView() { return View; }

@@ -1,0 +1,20 @@
+// The grid of controls that puts the score sheet on the screen, its fonts and colours, the
+// colour hook, and the sheet view on those controls.
+#pragma once
+
+#include "scoring/edition.h"
+#include "sheet/sheet_view.h"
+#include "windows.h"
+
+// Creates the two fonts, the two text colours and every control of the sheet inside the main
+// window, and marks each control with its ControlTag. `background` is the brush the colour
+// hook hands back for statics and edit cells.
+void CreateSheetControls(HINSTANCE instance, HWND mainWindow, const Edition& edition,
+                         HBRUSH background);
+
+// The colour hook for WM_CTLCOLOREDIT and WM_CTLCOLORSTATIC: selects the control's font and
+// text colour by its tag, makes the text transparent, returns the background brush.
+HBRUSH ApplyControlStyle(HDC dc, HWND control);
+
+// The sheet view on the controls made by CreateSheetControls.
+SheetView& SheetControlsView();

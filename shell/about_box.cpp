@@ -1,0 +1,15 @@
+// The About box: the program's picture with an OK button, from dialog template 104.
+#include "shell/app_shell.h"
+#include "shell/resource_ids.h"
+
+BOOL AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lParam*/) {
+  if (message == WM_COMMAND && LOWORD(wParam) == IDOK) return EndDialog(dialog, 1);
+  return FALSE;
+}
+
+INT_PTR ShowAboutBox() {
+  HRSRC resource = FindResourceW(ProgramInstance, MAKEINTRESOURCE(IDD_ABOUT), RT_DIALOG);
+  HGLOBAL dialogTemplate = LoadResource(ProgramInstance, resource);
+  return DialogBoxIndirectParamW(ProgramInstance, static_cast<LPCDLGTEMPLATEW>(dialogTemplate),
+                                 MainWindow, AboutDialogProc, 0);
+}

@@ -1,0 +1,4 @@
+// The heptathlon program.
+#include "shell/app_shell.h"
+
+const Edition& ProgramEdition() { return kHeptathlonEdition; }

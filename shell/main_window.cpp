@@ -1,0 +1,53 @@
+// The main window procedure: hands every message to the part of the program that owns it.
+#include "aygshell.h"
+#include "controls/sheet_controls.h"
+#include "log/score_log.h"
+#include "shell/app_shell.h"
+#include "shell/resource_ids.h"
+#include "shell/score_sheet_instance.h"
+
+namespace {
+
+LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
+  const WORD notification = HIWORD(wParam);
+  const WORD command = LOWORD(wParam);
+  const HWND sender = reinterpret_cast<HWND>(lParam);
+
+  if (ScoreSheet* sheet = ProgramScoreSheet()) {
+    const ControlTag tag =
+        notification == 0 && sender != nullptr ? GetWindowLongW(sender, GWL_USERDATA) : 0;
+    sheet->OnCommand(notification, tag);
+  }
+  if (notification == EN_SETFOCUS) SHSipPreference(window, SIP_UP);
+  if (notification == EN_KILLFOCUS) SHSipPreference(window, SIP_DOWN);
+
+  switch (command) {
+    case IDM_SAVE:
+      return SaveScoreLog();
+    case IDM_EXIT:
+      PostQuitMessage(0);
+      return 0;
+    case IDM_ABOUT:
+      return ShowAboutBox();
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    case WM_COMMAND:
+      return OnCommand(window, wParam, lParam);
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+      return reinterpret_cast<LRESULT>(
+          ApplyControlStyle(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)));
+    default:
+      return DefWindowProcW(window, message, wParam, lParam);
+  }
+}

@@ -1,0 +1,16 @@
+// Numbers of the programs' resources and menu commands.
+#pragma once
+
+#define IDI_APPICON 101
+#define IDB_ABOUT 102
+#define IDR_MENUBAR 103
+#define IDD_ABOUT 104
+
+#define IDM_MENU_FILE 40001
+#define IDM_MENU_HELP 40002
+#define IDM_SAVE 40003
+#define IDM_EXIT 40004
+#define IDM_ABOUT 40005
+
+#define IDS_FILE 40025
+#define IDS_HELP 40026

@@ -1,0 +1,4 @@
+// The decathlon program.
+#include "shell/app_shell.h"
+
+const Edition& ProgramEdition() { return kDecathlonEdition; }
