@@ -1,0 +1,132 @@
+#include "tests/e2e/program_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "handheld/resource_module.h"
+#include "scoring/edition.h"
+#include "shell/app_shell.h"
+
+namespace {
+
+// Screen points of the menu bar's buttons and of the popup items (20 pixels each, right above
+// the bar).
+POINT MenuPoint(const char* menu) { return std::strcmp(menu, "File") == 0 ? POINT{12, 307} : POINT{45, 307}; }
+int ItemIndex(const char* item) {
+  if (std::strcmp(item, "Exit") == 0) return 1;
+  return 0;  // Save, About
+}
+int ItemCount(const char* menu) { return std::strcmp(menu, "File") == 0 ? 2 : 1; }
+
+int RowTop(int row) {
+  const int rowsPerPage = ProgramEdition().rowsPerPage;
+  return 10 + 22 * (row < rowsPerPage ? row : row - rowsPerPage);
+}
+constexpr int kColumnX[5] = {5, 115, 164, 178, 193};
+constexpr int kColumnWidth[5] = {105, 45, 10, 10, 40};
+
+}  // namespace
+
+ProgramRun::ProgramRun() {
+  handheld::ResetPlatform();
+  thread_ = std::thread([this] {
+    result_ = WinMain(handheld::InstanceOf(ProgramResources()), nullptr, nullptr, SW_SHOW);
+    finished_ = true;
+  });
+  Idle();
+}
+
+ProgramRun::~ProgramRun() {
+  if (thread_.joinable()) {
+    if (!finished_) screen_.Close();
+    thread_.join();
+  }
+  handheld::ResetPlatform();
+}
+
+void ProgramRun::Idle() {
+  if (finished_) return;
+  ASSERT_TRUE(screen_.WaitIdle()) << "the program did not come to rest";
+}
+
+void ProgramRun::Tap(int x, int y) {
+  screen_.Tap(x, y);
+  Idle();
+}
+
+void ProgramRun::Type(const std::u16string& text) {
+  screen_.Type(text);
+  Idle();
+}
+
+void ProgramRun::Key(UINT virtualKey) {
+  screen_.Key(virtualKey);
+  Idle();
+}
+
+void ProgramRun::TapMenu(const char* menu, const char* item) {
+  const POINT button = MenuPoint(menu);
+  Tap(button.x, button.y);
+  const int top = 294 - handheld::kMenuItemHeight * ItemCount(menu);
+  Tap(button.x + 10, top + handheld::kMenuItemHeight * ItemIndex(item) + 10);
+}
+
+HWND ProgramRun::ControlAt(int x, int y) const {
+  for (HWND child = GetWindow(MainWindow, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    RECT r;
+    GetWindowRect(child, &r);
+    POINT p{x, y + 26};
+    if (PtInRect(&r, p)) {
+      // Hidden rows share their places with the first rows: prefer what is shown.
+      if (IsWindowVisible(child)) return child;
+    }
+  }
+  return nullptr;
+}
+
+HWND ProgramRun::Cell(int row, int column) const {
+  // Walk every child: a row's cell is the one at its column and row top, shown or hidden, and
+  // rows of the second page are told apart from the first by the order of creation.
+  int seen = 0;
+  const int rowsPerPage = ProgramEdition().rowsPerPage;
+  const int wanted = row < rowsPerPage ? 0 : 1;
+  for (HWND child = GetWindow(MainWindow, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    RECT r;
+    GetWindowRect(child, &r);
+    if (r.left == kColumnX[column] && r.top == RowTop(row) + 26 &&
+        r.right - r.left == kColumnWidth[column]) {
+      if (seen == wanted) return child;
+      ++seen;
+    }
+  }
+  return nullptr;
+}
+
+void ProgramRun::TypeInto(int row, int column, const std::u16string& text) {
+  TapClient(kColumnX[column] + kColumnWidth[column] - 3, RowTop(row) + 10);
+  Type(text);
+}
+
+void ProgramRun::Press(int row, int column) { TapClient(kColumnX[column] + 5, RowTop(row) + 10); }
+
+int ProgramRun::Join() {
+  thread_.join();
+  return result_;
+}
+
+std::u16string TextOf(HWND window) {
+  const int length = GetWindowTextLengthW(window);
+  std::u16string text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, u'\0');
+  const int copied = GetWindowTextW(window, text.data(), length + 1);
+  text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+  return text;
+}
+
+std::string Narrow(const std::u16string& text) {
+  std::string out;
+  for (char16_t c : text) out.push_back(c < 0x80 ? static_cast<char>(c) : '?');
+  return out;
+}

@@ -1,0 +1,69 @@
+// A long random session: taps anywhere, keystrokes and menu commands (never Exit). Nothing may
+// crash, and after every press of a sheet button the total is the sum the points cells give.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+#include "scoring/row_calculations.h"
+#include "shell/app_shell.h"
+#include "tests/e2e/program_harness.h"
+
+namespace {
+
+int SessionLength() {
+  const char* setting = std::getenv("TENSCORE_RANDOM_TAPS");
+  return setting ? std::atoi(setting) : 100000;
+}
+
+bool IsSheetButton(HWND window) {
+  if (window == nullptr || GetParent(window) != MainWindow) return false;
+  const LONG tag = GetWindowLongW(window, GWL_USERDATA);
+  return tag >= 100 && tag < 400;
+}
+
+// The File > Exit item, right above the bar at its left end, is never tapped.
+bool OnExitItem(int x, int y) { return x < 120 && y >= 274 && y < 294; }
+
+TEST(RandomSession, TotalAlwaysFollowsThePointsCells) {
+  const unsigned seed = 20061218;
+  std::mt19937 random(seed);
+  const int length = SessionLength();
+  ProgramRun run;
+  const int rows = ProgramEdition().eventCount;
+  const std::u16string keys = u"0123456789.:'\"- +ab";
+  const UINT specialKeys[] = {VK_BACK, VK_DELETE, VK_LEFT, VK_RIGHT, VK_HOME, VK_END,
+                              VK_RETURN, VK_ESCAPE};
+
+  for (int step = 0; step < length; ++step) {
+    if (HasFatalFailure()) FAIL() << "seed " << seed << ", step " << step;
+    const int action = std::uniform_int_distribution<int>(0, 9)(random);
+    if (action < 6) {
+      int x = std::uniform_int_distribution<int>(0, 239)(random);
+      int y = std::uniform_int_distribution<int>(0, 319)(random);
+      if (OnExitItem(x, y)) continue;
+      POINT p{x, y};
+      HWND target = WindowFromPoint(p);
+      const bool press = IsSheetButton(target) && IsWindowEnabled(MainWindow);
+      run.Tap(x, y);
+      ASSERT_FALSE(run.Finished()) << "seed " << seed << ", step " << step;
+      if (!press) continue;
+      std::vector<std::u16string> points;
+      for (int row = 0; row < rows; ++row) points.push_back(TextOf(run.Cell(row, 4)));
+      ASSERT_EQ(Narrow(TextOf(run.TotalValue())), Narrow(TotalFromPointsTexts(points)))
+          << "seed " << seed << ", step " << step;
+    } else if (action < 9) {
+      const std::size_t count = std::uniform_int_distribution<std::size_t>(1, 4)(random);
+      std::u16string text;
+      for (std::size_t i = 0; i < count; ++i) {
+        text.push_back(keys[std::uniform_int_distribution<std::size_t>(0, keys.size() - 1)(random)]);
+      }
+      run.Type(text);
+    } else {
+      run.Key(specialKeys[std::uniform_int_distribution<std::size_t>(0, 7)(random)]);
+    }
+  }
+}
+
+}  // namespace

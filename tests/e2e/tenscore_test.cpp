@@ -1,0 +1,123 @@
+// The decathlon program, started through WinMain on the headless screen and worked by taps
+// and keystrokes.
+#include <gtest/gtest.h>
+
+#include "scoring/edition.h"
+#include "shell/app_shell.h"
+#include "tests/e2e/program_harness.h"
+
+namespace {
+
+// A deleted brush can no longer be selected into a device context.
+bool BrushIsAlive(HBRUSH brush) {
+  HDC dc = GetDC(MainWindow);
+  const bool alive = SelectObject(dc, brush) != nullptr;
+  ReleaseDC(MainWindow, dc);
+  return alive;
+}
+
+constexpr int kLabel = 0, kPerformance = 1, kToPerformance = 2, kToPoints = 3, kPoints = 4;
+
+TEST(TenscoreProgram, StartsWithTheFirstPageShownAndEveryControlTagged) {
+  ProgramRun run;
+  EXPECT_EQ(TextOf(MainWindow), u"Tenscore - US");
+  EXPECT_EQ(run.Screen().Title(), u"Tenscore - US");
+  for (int row = 0; row < 10; ++row) {
+    SCOPED_TRACE(row);
+    for (int column = 0; column < 5; ++column) {
+      HWND cell = run.Cell(row, column);
+      ASSERT_NE(cell, nullptr) << "column " << column;
+      EXPECT_EQ(IsWindowVisible(cell) != 0, row < 7) << "column " << column;
+    }
+    EXPECT_EQ(TextOf(run.Cell(row, kLabel)), kDecathlonEdition.events[row].label);
+    EXPECT_EQ(TextOf(run.Cell(row, kPerformance)), u"");
+    EXPECT_EQ(TextOf(run.Cell(row, kPoints)), u"");
+    EXPECT_EQ(GetWindowLongW(run.Cell(row, kLabel), GWL_USERDATA), 0);
+    EXPECT_EQ(GetWindowLongW(run.Cell(row, kPerformance), GWL_USERDATA), 0);
+    EXPECT_EQ(GetWindowLongW(run.Cell(row, kToPerformance), GWL_USERDATA), 100 + row);
+    EXPECT_EQ(GetWindowLongW(run.Cell(row, kToPoints), GWL_USERDATA), 200 + row);
+    EXPECT_EQ(GetWindowLongW(run.Cell(row, kPoints), GWL_USERDATA), 0);
+  }
+  EXPECT_EQ(TextOf(run.ControlAt(10, 170)), u"Total points:");
+  EXPECT_EQ(GetWindowLongW(run.ControlAt(10, 170), GWL_USERDATA), 1);
+  EXPECT_EQ(TextOf(run.TotalValue()), u"0");
+  EXPECT_EQ(GetWindowLongW(run.TotalValue(), GWL_USERDATA), 1);
+  EXPECT_EQ(TextOf(run.Toggle()), u">");
+  EXPECT_EQ(GetWindowLongW(run.Toggle(), GWL_USERDATA), 300);
+}
+
+TEST(TenscoreProgram, TypedHundredMetresTurnsIntoPointsAndBack) {
+  ProgramRun run;
+  run.TypeInto(0, kPerformance, u"10.5");
+  EXPECT_EQ(TextOf(run.Cell(0, kPerformance)), u"10.5");
+  run.Press(0, kToPoints);
+  EXPECT_EQ(TextOf(run.Cell(0, kPoints)), u"975");
+  EXPECT_EQ(TextOf(run.TotalValue()), u"975");
+  run.Press(0, kToPerformance);
+  EXPECT_EQ(TextOf(run.Cell(0, kPerformance)), u"00:10+");
+  EXPECT_EQ(TextOf(run.Cell(0, kPoints)), u"975");
+}
+
+TEST(TenscoreProgram, PageToggleSwapsRowsAndHiddenRowsStillCount) {
+  ProgramRun run;
+  run.Tap(215, 170 + 26);
+  EXPECT_EQ(TextOf(run.Toggle()), u"<");
+  EXPECT_FALSE(IsWindowVisible(run.Cell(0, kLabel)));
+  EXPECT_TRUE(IsWindowVisible(run.Cell(8, kLabel)));
+  run.TypeInto(8, kPoints, u"90");
+  run.Tap(215, 170 + 26);
+  EXPECT_EQ(TextOf(run.Toggle()), u">");
+  EXPECT_TRUE(IsWindowVisible(run.Cell(0, kLabel)));
+  EXPECT_FALSE(IsWindowVisible(run.Cell(8, kLabel)));
+  EXPECT_EQ(TextOf(run.TotalValue()), u"90");
+  run.TypeInto(1, kPoints, u"850");
+  EXPECT_EQ(TextOf(run.TotalValue()), u"90") << "typing alone leaves the total";
+  run.Press(3, kToPerformance);
+  EXPECT_EQ(TextOf(run.TotalValue()), u"940");
+}
+
+TEST(TenscoreProgram, InputPanelIsUpWhileAnEditCellHasTheFocus) {
+  ProgramRun run;
+  EXPECT_FALSE(handheld::InputPanelIsUp());
+  run.TypeInto(0, kPerformance, u"1");
+  EXPECT_TRUE(handheld::InputPanelIsUp());
+  run.Press(0, kToPoints);
+  EXPECT_FALSE(handheld::InputPanelIsUp());
+}
+
+TEST(TenscoreProgram, AboutBoxOpensFromHelpAndClosesOnlyOnOk) {
+  ProgramRun run;
+  run.TapMenu("Help", "About");
+  HWND box = GetActiveWindow();
+  ASSERT_NE(box, MainWindow);
+  EXPECT_FALSE(IsWindowEnabled(MainWindow));
+  run.Key(VK_ESCAPE);
+  EXPECT_TRUE(IsWindow(box)) << "Escape sends IDCANCEL, which the box ignores";
+  HWND ok = GetDlgItem(box, IDOK);
+  ASSERT_NE(ok, nullptr);
+  RECT r;
+  GetWindowRect(ok, &r);
+  run.Tap((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  EXPECT_FALSE(IsWindow(box));
+  EXPECT_TRUE(IsWindowEnabled(MainWindow));
+  EXPECT_EQ(GetActiveWindow(), MainWindow);
+}
+
+TEST(TenscoreProgram, FileExitEndsWinMainWithZeroAfterShutDown) {
+  ProgramRun run;
+  EXPECT_TRUE(BrushIsAlive(BackgroundBrush));
+  run.TypeInto(0, kPoints, u"500");
+  run.TapMenu("File", "Exit");
+  EXPECT_EQ(run.Join(), 0);
+  EXPECT_FALSE(BrushIsAlive(BackgroundBrush)) << "ShutDown deletes the brush";
+  EXPECT_TRUE(IsWindow(MainWindow)) << "Exit does not destroy the main window";
+}
+
+TEST(TenscoreProgram, ClosingTheWindowEndsTheProgram) {
+  ProgramRun run;
+  run.Screen().Close();
+  EXPECT_EQ(run.Join(), 0);
+  EXPECT_FALSE(IsWindow(MainWindow));
+}
+
+}  // namespace
