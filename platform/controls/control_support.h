@@ -1,0 +1,90 @@
+// What the three system controls share: their per-window state tables, the window text,
+// notifications and colour questions to the parent, and scoped device contexts.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "win_gdi.h"
+#include "win_user.h"
+
+namespace handheld::controls {
+
+// One state record per control window, created on first use and forgotten on WM_NCDESTROY.
+template <typename State>
+class StateTable {
+ public:
+  State& Of(HWND hwnd) { return states_[hwnd]; }
+  void Reset(HWND hwnd) { states_[hwnd] = State{}; }
+  void Forget(HWND hwnd) { states_.erase(hwnd); }
+
+ private:
+  std::unordered_map<HWND, State> states_;
+};
+
+// The whole window text as DefWindowProcW keeps it.
+std::u16string WindowText(HWND hwnd);
+// Replaces the stored text without any control reacting to WM_SETTEXT.
+void StoreWindowText(HWND hwnd, const std::u16string& text);
+
+DWORD WindowStyle(HWND hwnd);
+
+// WM_COMMAND to the parent with MAKEWPARAM(id, code) and the control's handle.
+void NotifyParent(HWND control, WORD code);
+
+// Asks the parent for the colours of one drawing (WM_CTLCOLORSTATIC, WM_CTLCOLOREDIT or
+// WM_CTLCOLORBTN); the answer may change the font, text colour and background mode of dc.
+// A parent that answers with no brush gets the system default for that message.
+HBRUSH AskParentForColors(HWND control, HDC dc, UINT colorMessage);
+
+// Selects the control's WM_SETFONT font (if any) into dc, then asks the parent for colours,
+// so that a font the parent selects wins. Returns the background brush.
+HBRUSH PrepareDC(HWND control, HDC dc, HFONT font, UINT colorMessage);
+
+// BeginPaint / EndPaint for the length of a scope.
+class PaintScope {
+ public:
+  explicit PaintScope(HWND hwnd) : hwnd_(hwnd), dc_(BeginPaint(hwnd, &ps_)) {}
+  ~PaintScope() { EndPaint(hwnd_, &ps_); }
+  PaintScope(const PaintScope&) = delete;
+  PaintScope& operator=(const PaintScope&) = delete;
+  HDC dc() const { return dc_; }
+
+ private:
+  HWND hwnd_;
+  PAINTSTRUCT ps_{};
+  HDC dc_;
+};
+
+// GetDC / ReleaseDC for the length of a scope.
+class WindowDC {
+ public:
+  explicit WindowDC(HWND hwnd) : hwnd_(hwnd), dc_(GetDC(hwnd)) {}
+  ~WindowDC() {
+    if (dc_ != nullptr) ReleaseDC(hwnd_, dc_);
+  }
+  WindowDC(const WindowDC&) = delete;
+  WindowDC& operator=(const WindowDC&) = delete;
+  HDC dc() const { return dc_; }
+
+ private:
+  HWND hwnd_;
+  HDC dc_;
+};
+
+// A memory DC compatible with another, for blitting a bitmap.
+class MemoryDC {
+ public:
+  explicit MemoryDC(HDC like) : dc_(CreateCompatibleDC(like)) {}
+  ~MemoryDC() {
+    if (dc_ != nullptr) DeleteDC(dc_);
+  }
+  MemoryDC(const MemoryDC&) = delete;
+  MemoryDC& operator=(const MemoryDC&) = delete;
+  HDC dc() const { return dc_; }
+
+ private:
+  HDC dc_;
+};
+
+}  // namespace handheld::controls

@@ -1,0 +1,386 @@
+// The "EDIT" class: a single-line, left-aligned text box with a caret. Its text is the window
+// text; typing, backspace, delete and the caret keys edit it, a tap places the caret.
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "controls/control_procs.h"
+#include "controls/control_support.h"
+#include "win_gdi.h"
+
+namespace handheld {
+namespace {
+
+using controls::StateTable;
+
+struct EditState {
+  std::size_t caret = 0;   // in UTF-16 units, never inside a surrogate pair
+  std::size_t scroll = 0;  // first unit shown; moves only with ES_AUTOHSCROLL
+  HFONT font = nullptr;
+  bool focused = false;
+  bool created = false;  // WM_CREATE has run: text changes from now on notify the parent
+};
+
+StateTable<EditState>& States() {
+  static StateTable<EditState> table;
+  return table;
+}
+
+// Pixels between the border (if any) and the text, on either side.
+constexpr int kTextMargin = 1;
+
+int BorderWidth(DWORD style) {
+  return (style & WS_BORDER) != 0 ? 1 : 0;
+}
+int TextLeft(DWORD style) {
+  return BorderWidth(style) + kTextMargin;
+}
+
+// The width a single-line edit without ES_AUTOHSCROLL lets its text take.
+int TextRoom(HWND hwnd) {
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  return (client.right - client.left) - 2 * TextLeft(controls::WindowStyle(hwnd));
+}
+
+// A read-only or disabled edit colours itself as a static does.
+UINT ColorMessage(HWND hwnd) {
+  const bool editable = (controls::WindowStyle(hwnd) & ES_READONLY) == 0 && IsWindowEnabled(hwnd);
+  return editable ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC;
+}
+
+bool IsHighSurrogate(char16_t c) {
+  return c >= 0xD800 && c <= 0xDBFF;
+}
+bool IsLowSurrogate(char16_t c) {
+  return c >= 0xDC00 && c <= 0xDFFF;
+}
+
+bool SplitsPair(const std::u16string& text, std::size_t pos) {
+  return pos > 0 && pos < text.size() && IsLowSurrogate(text[pos]) &&
+         IsHighSurrogate(text[pos - 1]);
+}
+
+std::size_t Snap(const std::u16string& text, std::size_t pos) {
+  pos = std::min(pos, text.size());
+  return SplitsPair(text, pos) ? pos - 1 : pos;
+}
+
+std::size_t PreviousBoundary(const std::u16string& text, std::size_t pos) {
+  if (pos == 0) return 0;
+  return Snap(text, pos - 1);
+}
+
+std::size_t NextBoundary(const std::u16string& text, std::size_t pos) {
+  if (pos >= text.size()) return text.size();
+  return SplitsPair(text, pos + 1) ? pos + 2 : pos + 1;
+}
+
+int Count(std::size_t n) {
+  return static_cast<int>(std::min<std::size_t>(n, INT_MAX));
+}
+
+int TextWidth(HDC dc, const char16_t* text, std::size_t count) {
+  if (count == 0) return 0;
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text, Count(count), &size);
+  return size.cx;
+}
+
+// extents[i] = width of the first i units; extents[0] = 0.
+std::vector<int> PrefixExtents(HDC dc, const std::u16string& text, std::size_t count) {
+  std::vector<int> extents(count + 1, 0);
+  if (count == 0) return extents;
+  int fit = 0;
+  SIZE size{};
+  GetTextExtentExPointW(dc, text.data(), Count(count), INT_MAX, &fit, extents.data() + 1, &size);
+  return extents;
+}
+
+// A DC that measures with the font the parent's colour answer selects, as drawing will.
+class MeasuringDC {
+ public:
+  MeasuringDC(HWND hwnd, HFONT font) : window_(hwnd) {
+    if (window_.dc() != nullptr) controls::PrepareDC(hwnd, window_.dc(), font, ColorMessage(hwnd));
+  }
+  HDC dc() const { return window_.dc(); }
+
+ private:
+  controls::WindowDC window_;
+};
+
+// Stores a text changed by the user and tells the parent: EN_UPDATE before the change is
+// shown, EN_CHANGE after.
+void CommitTypedText(HWND hwnd, const std::u16string& text, std::size_t caret) {
+  controls::StoreWindowText(hwnd, text);
+  EditState& state = States().Of(hwnd);
+  state.caret = Snap(text, caret);
+  InvalidateRect(hwnd, nullptr, TRUE);
+  controls::NotifyParent(hwnd, EN_UPDATE);
+  if (!IsWindow(hwnd)) return;
+  UpdateWindow(hwnd);
+  controls::NotifyParent(hwnd, EN_CHANGE);
+}
+
+bool IsReadOnly(HWND hwnd) {
+  return (controls::WindowStyle(hwnd) & ES_READONLY) != 0;
+}
+
+void InsertCharacter(HWND hwnd, char16_t ch) {
+  if (IsReadOnly(hwnd)) return;
+  const std::u16string text = controls::WindowText(hwnd);
+  const std::size_t caret = Snap(text, States().Of(hwnd).caret);
+  std::u16string changed = text;
+  changed.insert(caret, 1, ch);
+  if ((controls::WindowStyle(hwnd) & ES_AUTOHSCROLL) == 0) {
+    // Without horizontal scrolling the text must fit the box: refuse what would not.
+    MeasuringDC measuring(hwnd, States().Of(hwnd).font);
+    if (measuring.dc() == nullptr) return;
+    if (TextWidth(measuring.dc(), changed.data(), changed.size()) > TextRoom(hwnd)) return;
+  }
+  CommitTypedText(hwnd, changed, caret + 1);
+}
+
+void DeleteBackward(HWND hwnd) {
+  if (IsReadOnly(hwnd)) return;
+  std::u16string text = controls::WindowText(hwnd);
+  const std::size_t caret = Snap(text, States().Of(hwnd).caret);
+  if (caret == 0) return;
+  const std::size_t from = PreviousBoundary(text, caret);
+  text.erase(from, caret - from);
+  CommitTypedText(hwnd, text, from);
+}
+
+void DeleteForward(HWND hwnd) {
+  if (IsReadOnly(hwnd)) return;
+  std::u16string text = controls::WindowText(hwnd);
+  const std::size_t caret = Snap(text, States().Of(hwnd).caret);
+  if (caret >= text.size()) return;
+  text.erase(caret, NextBoundary(text, caret) - caret);
+  CommitTypedText(hwnd, text, caret);
+}
+
+void MoveCaret(HWND hwnd, std::size_t caret) {
+  EditState& state = States().Of(hwnd);
+  if (state.caret == caret) return;
+  state.caret = caret;
+  InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+LRESULT OnChar(HWND hwnd, WPARAM wParam) {
+  const auto ch = static_cast<char16_t>(wParam);
+  if (ch == u'\b') {
+    DeleteBackward(hwnd);
+  } else if (ch >= 0x20) {
+    InsertCharacter(hwnd, ch);
+  }
+  // Enter, Escape, Tab, NUL and the other control characters change nothing.
+  return 0;
+}
+
+LRESULT OnKeyDown(HWND hwnd, WPARAM key, LPARAM lParam) {
+  const std::u16string text = controls::WindowText(hwnd);
+  const std::size_t caret = Snap(text, States().Of(hwnd).caret);
+  switch (key) {
+    case VK_DELETE:
+      DeleteForward(hwnd);
+      return 0;
+    case VK_LEFT:
+      MoveCaret(hwnd, PreviousBoundary(text, caret));
+      return 0;
+    case VK_RIGHT:
+      MoveCaret(hwnd, NextBoundary(text, caret));
+      return 0;
+    case VK_HOME:
+      MoveCaret(hwnd, 0);
+      return 0;
+    case VK_END:
+      MoveCaret(hwnd, text.size());
+      return 0;
+    default:
+      return DefWindowProcW(hwnd, WM_KEYDOWN, key, lParam);
+  }
+}
+
+// Keeps the caret inside the box for ES_AUTOHSCROLL; returns the pixel offset of the first
+// unit shown.
+int ScrollToCaret(HWND hwnd, HDC dc, const std::u16string& text, EditState& state) {
+  if ((controls::WindowStyle(hwnd) & ES_AUTOHSCROLL) == 0) {
+    state.scroll = 0;
+    return 0;
+  }
+  const std::size_t caret = Snap(text, state.caret);
+  const std::vector<int> extents = PrefixExtents(dc, text, caret);
+  std::size_t scroll = Snap(text, std::min(state.scroll, caret));
+  const int room = TextRoom(hwnd);
+  while (scroll < caret && extents[caret] - extents[scroll] > room) {
+    scroll = NextBoundary(text, scroll);
+  }
+  state.scroll = scroll;
+  return extents[scroll];
+}
+
+LRESULT OnLButtonDown(HWND hwnd, LPARAM lParam) {
+  if (GetFocus() != hwnd) SetFocus(hwnd);
+  if (!IsWindow(hwnd)) return 0;
+  const std::u16string text = controls::WindowText(hwnd);
+  EditState& state = States().Of(hwnd);
+  MeasuringDC measuring(hwnd, state.font);
+  if (measuring.dc() == nullptr) return 0;
+  const int offset = ScrollToCaret(hwnd, measuring.dc(), text, state);
+  const int x = GET_X_LPARAM(lParam) - TextLeft(controls::WindowStyle(hwnd)) + offset;
+  const std::vector<int> extents = PrefixExtents(measuring.dc(), text, text.size());
+  // The nearest character boundary to the tap.
+  std::size_t best = 0;
+  for (std::size_t i = 1; i < extents.size(); ++i) {
+    if (std::abs(extents[i] - x) < std::abs(extents[best] - x)) best = i;
+  }
+  MoveCaret(hwnd, Snap(text, best));
+  return 0;
+}
+
+LRESULT OnFocusChange(HWND hwnd, bool focused) {
+  States().Of(hwnd).focused = focused;
+  InvalidateRect(hwnd, nullptr, TRUE);
+  controls::NotifyParent(hwnd, focused ? EN_SETFOCUS : EN_KILLFOCUS);
+  return 0;
+}
+
+// A program's SetWindowTextW: the whole text is taken, the caret goes to its end, and the
+// parent hears EN_UPDATE and EN_CHANGE before SetWindowTextW returns.
+LRESULT OnSetText(HWND hwnd, LPARAM text) {
+  const LRESULT result = DefWindowProcW(hwnd, WM_SETTEXT, 0, text);
+  EditState& state = States().Of(hwnd);
+  state.caret = static_cast<std::size_t>(std::max(0, GetWindowTextLengthW(hwnd)));
+  state.scroll = 0;
+  InvalidateRect(hwnd, nullptr, TRUE);
+  if (!state.created) return result;
+  controls::NotifyParent(hwnd, EN_UPDATE);
+  if (IsWindow(hwnd)) controls::NotifyParent(hwnd, EN_CHANGE);
+  return result;
+}
+
+void DrawCaret(HDC dc, int x, int top, int bottom, const RECT& inside) {
+  if (x < inside.left || x >= inside.right) return;
+  const COLORREF color = GetTextColor(dc);
+  for (int y = std::max(top, static_cast<int>(inside.top));
+       y < std::min(bottom, static_cast<int>(inside.bottom)); ++y) {
+    SetPixel(dc, x, y, color);
+  }
+}
+
+LRESULT OnPaint(HWND hwnd) {
+  EditState& state = States().Of(hwnd);
+  controls::PaintScope paint(hwnd);
+  HDC dc = paint.dc();
+  if (dc == nullptr) return 0;
+  const DWORD style = controls::WindowStyle(hwnd);
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  HBRUSH background = controls::PrepareDC(hwnd, dc, state.font, ColorMessage(hwnd));
+  if (!IsWindowEnabled(hwnd)) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+  FillRect(dc, &client, background);
+  const int border = BorderWidth(style);
+  if (border != 0) FrameRect(dc, &client, GetSysColorBrush(COLOR_WINDOWFRAME));
+  RECT inside = client;
+  InflateRect(&inside, -border, -border);
+
+  const std::u16string text = controls::WindowText(hwnd);
+  ScrollToCaret(hwnd, dc, text, state);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  const int x = TextLeft(style);
+  const int y = ((client.bottom - client.top) - metrics.tmHeight) / 2;
+  const std::size_t first = std::min(state.scroll, text.size());
+  if (first < text.size()) {
+    ExtTextOutW(dc, x, y, ETO_CLIPPED, &inside, text.data() + first,
+                static_cast<UINT>(Count(text.size() - first)), nullptr);
+  }
+  if (state.focused) {
+    const std::size_t caret = Snap(text, state.caret);
+    const int caretX = caret <= first ? x : x + TextWidth(dc, text.data() + first, caret - first);
+    DrawCaret(dc, caretX, y, y + metrics.tmHeight, inside);
+  }
+  return 0;
+}
+
+LRESULT OnCreate(HWND hwnd, LPARAM lParam) {
+  States().Reset(hwnd);
+  DefWindowProcW(hwnd, WM_CREATE, 0, lParam);
+  EditState& state = States().Of(hwnd);
+  state.caret = static_cast<std::size_t>(std::max(0, GetWindowTextLengthW(hwnd)));
+  state.created = true;
+  return 0;
+}
+
+LRESULT OnGetSel(HWND hwnd, WPARAM startOut, LPARAM endOut) {
+  const auto caret =
+      static_cast<DWORD>(std::min<std::size_t>(States().Of(hwnd).caret, 0xFFFFFFFFu));
+  if (auto* start = reinterpret_cast<DWORD*>(startOut)) *start = caret;
+  if (auto* end = reinterpret_cast<DWORD*>(endOut)) *end = caret;
+  return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(std::min<DWORD>(caret, 0xFFFF)),
+                                       static_cast<WORD>(std::min<DWORD>(caret, 0xFFFF))));
+}
+
+// There is no selection: the caret goes to the end of the range (-1: the end of the text).
+LRESULT OnSetSel(HWND hwnd, LPARAM end) {
+  const std::u16string text = controls::WindowText(hwnd);
+  const std::size_t caret = end < 0 ? text.size() : static_cast<std::size_t>(end);
+  MoveCaret(hwnd, Snap(text, caret));
+  return 0;
+}
+
+LRESULT OnSetFont(HWND hwnd, WPARAM font, LPARAM redraw) {
+  States().Of(hwnd).font = reinterpret_cast<HFONT>(font);
+  if (redraw != 0) InvalidateRect(hwnd, nullptr, TRUE);
+  return 0;
+}
+
+LRESULT OnNcDestroy(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  States().Forget(hwnd);
+  return DefWindowProcW(hwnd, WM_NCDESTROY, wParam, lParam);
+}
+
+}  // namespace
+
+LRESULT EditWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case WM_CREATE:
+      return OnCreate(hwnd, lParam);
+    case WM_PAINT:
+      return OnPaint(hwnd);
+    case WM_ERASEBKGND:
+      return 1;  // the whole client area is filled while painting
+    case WM_SETTEXT:
+      return OnSetText(hwnd, lParam);
+    case WM_CHAR:
+      return OnChar(hwnd, wParam);
+    case WM_KEYDOWN:
+      return OnKeyDown(hwnd, wParam, lParam);
+    case WM_LBUTTONDOWN:
+      return OnLButtonDown(hwnd, lParam);
+    case WM_SETFOCUS:
+      return OnFocusChange(hwnd, true);
+    case WM_KILLFOCUS:
+      return OnFocusChange(hwnd, false);
+    case WM_ENABLE:
+      InvalidateRect(hwnd, nullptr, TRUE);
+      return 0;
+    case WM_SETFONT:
+      return OnSetFont(hwnd, wParam, lParam);
+    case WM_GETFONT:
+      return reinterpret_cast<LRESULT>(States().Of(hwnd).font);
+    case EM_GETSEL:
+      return OnGetSel(hwnd, wParam, lParam);
+    case EM_SETSEL:
+      return OnSetSel(hwnd, lParam);
+    case WM_NCDESTROY:
+      return OnNcDestroy(hwnd, wParam, lParam);
+    default:
+      return DefWindowProcW(hwnd, msg, wParam, lParam);
+  }
+}
+
+}  // namespace handheld

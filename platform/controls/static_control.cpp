@@ -1,0 +1,152 @@
+// The "STATIC" class: a text (left, centred or right, wrapped at word breaks) or, with
+// SS_BITMAP, a bitmap that the control sizes itself to. A static sends no notifications.
+#include "controls/control_procs.h"
+#include "controls/control_support.h"
+#include "win_gdi.h"
+
+namespace handheld {
+namespace {
+
+using controls::StateTable;
+
+struct StaticState {
+  HFONT font = nullptr;
+  HBITMAP bitmap = nullptr;
+  bool ownsBitmap = false;  // loaded from the resources by the control itself
+};
+
+StateTable<StaticState>& States() {
+  static StateTable<StaticState> table;
+  return table;
+}
+
+bool IsBitmapStatic(HWND hwnd) {
+  return (controls::WindowStyle(hwnd) & SS_TYPEMASK) == SS_BITMAP;
+}
+
+void FitToBitmap(HWND hwnd, HBITMAP bitmap) {
+  BITMAP info{};
+  if (bitmap == nullptr || GetObjectW(bitmap, sizeof(info), &info) == 0) return;
+  HWND parent = GetParent(hwnd);
+  RECT rect{};
+  GetWindowRect(hwnd, &rect);
+  POINT origin{rect.left, rect.top};
+  if (parent != nullptr) ScreenToClient(parent, &origin);
+  MoveWindow(hwnd, origin.x, origin.y, info.bmWidth, info.bmHeight, TRUE);
+}
+
+LRESULT OnCreate(HWND hwnd, LPARAM lParam) {
+  States().Reset(hwnd);
+  const auto* cs = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+  DefWindowProcW(hwnd, WM_CREATE, 0, lParam);
+  if (cs == nullptr || !IsBitmapStatic(hwnd)) return 0;
+  // A bitmap static names its bitmap resource by number in place of a window text.
+  if (cs->lpszName == nullptr || !IS_INTRESOURCE(cs->lpszName)) return 0;
+  StaticState& state = States().Of(hwnd);
+  state.bitmap = LoadBitmapW(cs->hInstance, cs->lpszName);
+  state.ownsBitmap = state.bitmap != nullptr;
+  FitToBitmap(hwnd, state.bitmap);
+  return 0;
+}
+
+LRESULT OnSetImage(HWND hwnd, WPARAM type, LPARAM image) {
+  if (type != IMAGE_BITMAP) return 0;
+  StaticState& state = States().Of(hwnd);
+  HBITMAP previous = state.bitmap;
+  state.bitmap = reinterpret_cast<HBITMAP>(image);
+  // The previous bitmap goes back to the caller, who now decides its fate.
+  state.ownsBitmap = false;
+  FitToBitmap(hwnd, state.bitmap);
+  InvalidateRect(hwnd, nullptr, TRUE);
+  return reinterpret_cast<LRESULT>(previous);
+}
+
+void DrawBitmap(HDC dc, HBITMAP bitmap) {
+  BITMAP info{};
+  if (GetObjectW(bitmap, sizeof(info), &info) == 0) return;
+  controls::MemoryDC memory(dc);
+  if (memory.dc() == nullptr) return;
+  HGDIOBJ previous = SelectObject(memory.dc(), bitmap);
+  BitBlt(dc, 0, 0, info.bmWidth, info.bmHeight, memory.dc(), 0, 0, SRCCOPY);
+  SelectObject(memory.dc(), previous);
+}
+
+UINT TextFormat(DWORD style) {
+  switch (style & SS_TYPEMASK) {
+    case SS_CENTER:
+      return DT_CENTER | DT_WORDBREAK;
+    case SS_RIGHT:
+      return DT_RIGHT | DT_WORDBREAK;
+    default:
+      return DT_LEFT | DT_WORDBREAK;
+  }
+}
+
+LRESULT OnPaint(HWND hwnd) {
+  const StaticState& state = States().Of(hwnd);
+  controls::PaintScope paint(hwnd);
+  HDC dc = paint.dc();
+  if (dc == nullptr) return 0;
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  HBRUSH background = controls::PrepareDC(hwnd, dc, state.font, WM_CTLCOLORSTATIC);
+  FillRect(dc, &client, background);
+  if (IsBitmapStatic(hwnd)) {
+    if (state.bitmap != nullptr) DrawBitmap(dc, state.bitmap);
+    return 0;
+  }
+  const std::u16string text = controls::WindowText(hwnd);
+  if (!text.empty()) {
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &client,
+              TextFormat(controls::WindowStyle(hwnd)));
+  }
+  return 0;
+}
+
+LRESULT OnSetText(HWND hwnd, LPARAM text) {
+  const LRESULT result = DefWindowProcW(hwnd, WM_SETTEXT, 0, text);
+  InvalidateRect(hwnd, nullptr, TRUE);
+  return result;
+}
+
+LRESULT OnSetFont(HWND hwnd, WPARAM font, LPARAM redraw) {
+  States().Of(hwnd).font = reinterpret_cast<HFONT>(font);
+  if (redraw != 0) InvalidateRect(hwnd, nullptr, TRUE);
+  return 0;
+}
+
+LRESULT OnNcDestroy(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  const StaticState& state = States().Of(hwnd);
+  if (state.ownsBitmap) DeleteObject(state.bitmap);
+  States().Forget(hwnd);
+  return DefWindowProcW(hwnd, WM_NCDESTROY, wParam, lParam);
+}
+
+}  // namespace
+
+LRESULT StaticWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case WM_CREATE:
+      return OnCreate(hwnd, lParam);
+    case WM_PAINT:
+      return OnPaint(hwnd);
+    case WM_ERASEBKGND:
+      return 1;  // the whole client area is filled while painting
+    case WM_SETTEXT:
+      return OnSetText(hwnd, lParam);
+    case WM_SETFONT:
+      return OnSetFont(hwnd, wParam, lParam);
+    case WM_GETFONT:
+      return reinterpret_cast<LRESULT>(States().Of(hwnd).font);
+    case STM_SETIMAGE:
+      return OnSetImage(hwnd, wParam, lParam);
+    case STM_GETIMAGE:
+      return wParam == IMAGE_BITMAP ? reinterpret_cast<LRESULT>(States().Of(hwnd).bitmap) : 0;
+    case WM_NCDESTROY:
+      return OnNcDestroy(hwnd, wParam, lParam);
+    default:
+      return DefWindowProcW(hwnd, msg, wParam, lParam);
+  }
+}
+
+}  // namespace handheld
