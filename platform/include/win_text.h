@@ -16,8 +16,8 @@ int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR lpWideCharStr, int c
                         LPSTR lpMultiByteStr, int cbMultiByte, LPCSTR lpDefaultChar,
                         LPBOOL lpUsedDefaultChar);
 
-// Formats into buf, which must hold 1024 characters: %[-][0][width](d|ld|i|u|s|c|%); %s
-// takes a wide text, %c a wide character passed as int. Width pads and never truncates.
+// Formats into buf, which must hold 1024 characters: %[-][0][width](d|ld|i|u|x|X|s|c|%);
+// %s takes a wide text, %c a wide character passed as int. Width pads and never truncates.
 // Output stops at 1023 characters plus the terminator. Returns the characters written,
 // terminator not counted.
 int wsprintfW(LPWSTR buf, LPCWSTR format, ...);

@@ -5,20 +5,28 @@
 
 namespace {
 
-// Windows-1252 bytes 0x80..0x9F and the characters they stand for; 0 where the code page
-// leaves a byte undefined.
+// Windows-1252 bytes 0x80..0x9F and the characters they stand for. The five bytes the code
+// page leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the control characters of
+// the same number, as the platform's table maps them both ways.
 constexpr std::array<char16_t, 32> kHighControlRange = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 // The byte for a character, or -1 when the code page lacks it.
 int ToWindows1252(char16_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return c;
   for (std::size_t i = 0; i < kHighControlRange.size(); ++i) {
-    if (kHighControlRange[i] == c && c != 0) return static_cast<int>(0x80 + i);
+    if (kHighControlRange[i] == c) return static_cast<int>(0x80 + i);
   }
   return -1;
+}
+
+bool IsHighSurrogate(char16_t c) {
+  return c >= 0xD800 && c <= 0xDBFF;
+}
+bool IsLowSurrogate(char16_t c) {
+  return c >= 0xDC00 && c <= 0xDFFF;
 }
 
 }  // namespace
@@ -30,8 +38,8 @@ int WideCharToMultiByte(UINT codePage, DWORD /*flags*/, LPCWSTR lpWideCharStr, i
       cchWideChar == 0 || cchWideChar < -1 || codePage != CP_ACP) {
     return 0;
   }
-  std::size_t length = cchWideChar == -1 ? wcslen(lpWideCharStr) + 1
-                                         : static_cast<std::size_t>(cchWideChar);
+  std::size_t length =
+      cchWideChar == -1 ? wcslen(lpWideCharStr) + 1 : static_cast<std::size_t>(cchWideChar);
   const char defaultChar = lpDefaultChar ? lpDefaultChar[0] : '?';
   if (lpUsedDefaultChar) *lpUsedDefaultChar = FALSE;
   int written = 0;
@@ -40,6 +48,12 @@ int WideCharToMultiByte(UINT codePage, DWORD /*flags*/, LPCWSTR lpWideCharStr, i
     if (byte < 0) {
       byte = static_cast<unsigned char>(defaultChar);
       if (lpUsedDefaultChar) *lpUsedDefaultChar = TRUE;
+      // A character beyond the 16-bit range is one character: its surrogate pair gives one
+      // default character.
+      if (IsHighSurrogate(lpWideCharStr[i]) && i + 1 < length &&
+          IsLowSurrogate(lpWideCharStr[i + 1])) {
+        ++i;
+      }
     }
     if (cbMultiByte == 0) {
       ++written;

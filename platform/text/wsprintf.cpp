@@ -30,9 +30,8 @@ struct Spec {
 };
 
 void PutPadded(BoundedWriter& out, const Spec& spec, const std::u16string& body) {
-  const int pad = spec.width > static_cast<int>(body.size())
-                      ? spec.width - static_cast<int>(body.size())
-                      : 0;
+  const int pad =
+      spec.width > static_cast<int>(body.size()) ? spec.width - static_cast<int>(body.size()) : 0;
   if (spec.leftAlign) {
     for (char16_t c : body) out.Put(c);
     for (int i = 0; i < pad; ++i) out.Put(u' ');
@@ -52,14 +51,15 @@ void PutPadded(BoundedWriter& out, const Spec& spec, const std::u16string& body)
   for (char16_t c : body) out.Put(c);
 }
 
-std::u16string Digits(std::int64_t value) {
+std::u16string Digits(std::int64_t value, unsigned base = 10, bool upperCase = false) {
+  const char16_t* digitChars = upperCase ? u"0123456789ABCDEF" : u"0123456789abcdef";
   const bool negative = value < 0;
-  std::uint64_t magnitude = negative ? static_cast<std::uint64_t>(-(value + 1)) + 1
-                                     : static_cast<std::uint64_t>(value);
+  std::uint64_t magnitude =
+      negative ? static_cast<std::uint64_t>(-(value + 1)) + 1 : static_cast<std::uint64_t>(value);
   std::u16string reversed;
   do {
-    reversed.push_back(static_cast<char16_t>(u'0' + magnitude % 10));
-    magnitude /= 10;
+    reversed.push_back(digitChars[magnitude % base]);
+    magnitude /= base;
   } while (magnitude != 0);
   if (negative) reversed.push_back(u'-');
   return std::u16string(reversed.rbegin(), reversed.rend());
@@ -85,6 +85,7 @@ int wsprintfW(LPWSTR buf, LPCWSTR format, ...) {
     for (; *p >= u'0' && *p <= u'9'; ++p) {
       if (spec.width < WSPRINTF_LIMIT) spec.width = spec.width * 10 + (*p - u'0');
     }
+    // Every number is 32 bits, so the size prefixes change nothing.
     if (*p == u'l' || *p == u'h') ++p;
     switch (*p) {
       case u'd':
@@ -93,6 +94,11 @@ int wsprintfW(LPWSTR buf, LPCWSTR format, ...) {
         break;
       case u'u':
         PutPadded(out, spec, Digits(static_cast<std::uint32_t>(va_arg(args, unsigned int))));
+        break;
+      case u'x':
+      case u'X':
+        PutPadded(out, spec,
+                  Digits(static_cast<std::uint32_t>(va_arg(args, unsigned int)), 16, *p == u'X'));
         break;
       case u'c':
         PutPadded(out, spec, std::u16string(1, static_cast<char16_t>(va_arg(args, int))));

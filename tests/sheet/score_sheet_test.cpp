@@ -1,0 +1,236 @@
+#include "sheet/score_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A sheet without a screen: holds the texts and records every call that changes something.
+class FakeSheetView : public SheetView {
+ public:
+  explicit FakeSheetView(const Edition& edition) : cells_(edition.eventCount) {}
+
+  std::u16string CellText(int row, SheetColumn column) const override {
+    return cells_.at(row)[column];
+  }
+  void SetCellText(int row, SheetColumn column, const std::u16string& text) override {
+    calls.push_back("SetCellText " + std::to_string(row) + " " + std::to_string(column));
+    cells_.at(row)[column] = text;
+  }
+  std::u16string TotalText() const override { return total_; }
+  void SetTotalText(const std::u16string& text) override {
+    calls.push_back("SetTotalText");
+    total_ = text;
+  }
+  void ShowRow(int row, bool shown) override {
+    calls.push_back((shown ? "show " : "hide ") + std::to_string(row));
+  }
+  void SetToggleCaption(const std::u16string& text) override {
+    calls.push_back("caption " + std::string(text.begin(), text.end()));
+  }
+
+  // Typing into a cell goes through the user, not through the controller.
+  void Type(int row, SheetColumn column, const std::u16string& text) {
+    cells_.at(row)[column] = text;
+  }
+  const std::u16string& Cell(int row, SheetColumn column) const { return cells_.at(row)[column]; }
+
+  std::vector<std::string> calls;
+
+ private:
+  std::vector<std::array<std::u16string, 5>> cells_;
+  std::u16string total_ = u"0";
+};
+
+constexpr std::uint16_t kClicked = 0;
+constexpr std::uint16_t kEnSetFocus = 0x0100;
+constexpr std::uint16_t kEnKillFocus = 0x0200;
+constexpr std::uint16_t kEnChange = 0x0300;
+constexpr std::uint16_t kEnUpdate = 0x0400;
+
+constexpr ControlTag ToPoints(int row) {
+  return TAG_TO_POINTS_BASE + row;
+}
+constexpr ControlTag ToPerformance(int row) {
+  return TAG_TO_PERFORMANCE_BASE + row;
+}
+
+struct Sheet {
+  explicit Sheet(const Edition& edition) : view(edition), sheet(edition, view) {}
+  FakeSheetView view;
+  ScoreSheet sheet;
+};
+
+TEST(ScoreSheetTest, TypicalRoadThroughTheHundredMetres) {
+  Sheet s(kDecathlonEdition);
+  s.view.Type(0, ColPerformance, u"10.5");
+  s.sheet.OnCommand(kClicked, ToPoints(0));
+  EXPECT_EQ(s.view.Cell(0, ColPoints), u"975");
+  EXPECT_EQ(s.view.Cell(0, ColPerformance), u"10.5");
+  EXPECT_EQ(s.view.TotalText(), u"975");
+  // The row action changes one cell, then the total follows.
+  EXPECT_EQ(s.view.calls, (std::vector<std::string>{"SetCellText 0 4", "SetTotalText"}));
+
+  s.view.calls.clear();
+  s.sheet.OnCommand(kClicked, ToPerformance(0));
+  EXPECT_EQ(s.view.Cell(0, ColPerformance), u"00:10+");
+  EXPECT_EQ(s.view.Cell(0, ColPoints), u"975");
+  EXPECT_EQ(s.view.TotalText(), u"975");
+  EXPECT_EQ(s.view.calls, (std::vector<std::string>{"SetCellText 0 1", "SetTotalText"}));
+}
+
+TEST(ScoreSheetTest, RowActionsTouchOnlyTheirCell) {
+  Sheet s(kDecathlonEdition);
+  for (int row = 0; row < 10; ++row) {
+    s.view.Type(row, ColLabel, u"label");
+    s.view.Type(row, ColPerformance, u"1");
+    s.view.Type(row, ColPoints, u"1");
+  }
+  s.sheet.OnCommand(kClicked, ToPoints(1));  // long jump, 1 ft: short of B
+  s.sheet.OnCommand(kClicked, ToPerformance(9));
+  for (int row = 0; row < 10; ++row) {
+    EXPECT_EQ(s.view.Cell(row, ColLabel), u"label");
+    EXPECT_EQ(s.view.Cell(row, ColPerformance), row == 9 ? u"07:54+" : u"1");
+    EXPECT_EQ(s.view.Cell(row, ColPoints), row == 1 ? u"0" : u"1");
+  }
+  EXPECT_EQ(s.view.TotalText(), u"9");
+}
+
+// Fields: a feet-and-inches mark is inches, a plain number decimal feet.
+TEST(ScoreSheetTest, FieldMarksInFeetAndInches) {
+  Sheet s(kDecathlonEdition);
+  s.view.Type(1, ColPerformance, u"23'5\"");
+  s.view.Type(7, ColPerformance, u"16");
+  s.sheet.OnCommand(kClicked, ToPoints(1));
+  s.sheet.OnCommand(kClicked, ToPoints(7));
+  EXPECT_EQ(s.view.Cell(1, ColPoints), u"846");
+  EXPECT_EQ(s.view.Cell(7, ColPoints), u"873");
+  EXPECT_EQ(s.view.TotalText(), u"1719");
+  s.sheet.OnCommand(kClicked, ToPerformance(1));
+  EXPECT_EQ(s.view.Cell(1, ColPerformance), u"23' 4\"+");
+}
+
+TEST(ScoreSheetTest, AMarkWithoutDigitsEmptiesThePoints) {
+  for (const std::u16string text : {u"", u"  ", u"abc", u":", u"'"}) {
+    Sheet s(kDecathlonEdition);
+    s.view.Type(0, ColPerformance, text);
+    s.view.Type(0, ColPoints, u"900");
+    s.sheet.OnCommand(kClicked, ToPoints(0));
+    EXPECT_EQ(s.view.Cell(0, ColPoints), u"");
+    EXPECT_EQ(s.view.TotalText(), u"0");
+  }
+  Sheet s(kDecathlonEdition);
+  s.view.Type(0, ColPerformance, u"0");  // a digit: computed
+  s.sheet.OnCommand(kClicked, ToPoints(0));
+  EXPECT_EQ(s.view.Cell(0, ColPoints), u"4758");
+}
+
+TEST(ScoreSheetTest, EmptyPointsGiveThePerformanceAtZeroPoints) {
+  Sheet s(kDecathlonEdition);
+  s.sheet.OnCommand(kClicked, ToPerformance(0));
+  EXPECT_EQ(s.view.Cell(0, ColPerformance), u"00:18+");
+  EXPECT_EQ(s.view.Cell(0, ColPoints), u"");
+  EXPECT_EQ(s.view.TotalText(), u"0");
+}
+
+TEST(ScoreSheetTest, TheTwoReadersDiffer) {
+  Sheet s(kDecathlonEdition);
+  s.view.Type(9, ColPoints, u"4:05");
+  s.sheet.OnCommand(kClicked, TAG_PLAIN);
+  EXPECT_EQ(s.view.TotalText(), u"4");
+  s.sheet.OnCommand(kClicked, ToPerformance(9));  // 245 points
+  EXPECT_EQ(s.view.Cell(9, ColPerformance), u"06:04+");
+}
+
+TEST(ScoreSheetTest, SaturatedResultsAreShownAtTheBounds) {
+  Sheet s(kDecathlonEdition);
+  s.view.Type(1, ColPerformance, u"1e400");
+  s.view.Type(0, ColPoints, u"1e300");
+  s.sheet.OnCommand(kClicked, ToPoints(1));
+  s.sheet.OnCommand(kClicked, ToPerformance(0));
+  EXPECT_EQ(s.view.Cell(1, ColPoints), u"2147483647");
+  EXPECT_EQ(s.view.Cell(0, ColPerformance), u"00:00+");
+  EXPECT_EQ(s.view.TotalText(), u"2147483647");
+}
+
+TEST(ScoreSheetTest, PageToggleOrder) {
+  Sheet s(kDecathlonEdition);
+  s.view.Type(8, ColPoints, u"90");
+  s.sheet.OnCommand(kClicked, TAG_PAGE_TOGGLE);
+  EXPECT_EQ(s.sheet.Page(), SecondPage);
+  EXPECT_EQ(s.view.calls, (std::vector<std::string>{"caption <", "hide 0", "hide 1", "hide 2",
+                                                    "hide 3", "hide 4", "hide 5", "hide 6",
+                                                    "show 7", "show 8", "show 9", "SetTotalText"}));
+  s.view.calls.clear();
+  s.sheet.OnCommand(kClicked, TAG_PAGE_TOGGLE);
+  EXPECT_EQ(s.sheet.Page(), FirstPage);
+  EXPECT_EQ(s.view.calls, (std::vector<std::string>{"caption >", "hide 7", "hide 8", "hide 9",
+                                                    "show 0", "show 1", "show 2", "show 3",
+                                                    "show 4", "show 5", "show 6", "SetTotalText"}));
+  EXPECT_EQ(s.view.TotalText(), u"90");
+  EXPECT_EQ(s.view.Cell(8, ColPoints), u"90");
+}
+
+// Points typed by hand wait for the next command of code 0; hidden rows count.
+TEST(ScoreSheetTest, HandTypedPointsAndHiddenRows) {
+  Sheet s(kDecathlonEdition);
+  s.sheet.OnCommand(kClicked, TAG_PAGE_TOGGLE);
+  s.view.Type(8, ColPoints, u"90");
+  s.sheet.OnCommand(kClicked, TAG_PAGE_TOGGLE);
+  EXPECT_EQ(s.sheet.Page(), FirstPage);
+  EXPECT_EQ(s.view.TotalText(), u"90");
+  s.view.Type(1, ColPoints, u"850");
+  s.view.calls.clear();
+  for (std::uint16_t code : {kEnSetFocus, kEnChange, kEnUpdate, kEnKillFocus}) {
+    for (ControlTag tag : {TAG_PLAIN, ToPoints(1), ToPerformance(1), TAG_PAGE_TOGGLE}) {
+      s.sheet.OnCommand(code, tag);
+    }
+  }
+  EXPECT_TRUE(s.view.calls.empty());
+  EXPECT_EQ(s.view.TotalText(), u"90");
+  EXPECT_EQ(s.sheet.Page(), FirstPage);
+  s.sheet.OnCommand(kClicked, TAG_PLAIN);  // a menu command
+  EXPECT_EQ(s.view.TotalText(), u"940");
+}
+
+// Tags that name no row action only recompute the total; rows outside the table are never
+// touched.
+TEST(ScoreSheetTest, TagsWithoutARowAction) {
+  const std::vector<ControlTag> common = {TAG_PLAIN, TAG_EMPHASIS, 99,   110,  210, 250,
+                                          400,       -1,           -101, -200, 1000};
+  std::vector<ControlTag> heptathlon = common;
+  heptathlon.insert(heptathlon.end(), {TAG_PAGE_TOGGLE, 107, 207});
+  for (const auto& [edition, tags] :
+       {std::pair{&kDecathlonEdition, common}, std::pair{&kHeptathlonEdition, heptathlon}}) {
+    for (ControlTag tag : tags) {
+      SCOPED_TRACE(tag);
+      Sheet s(*edition);
+      s.view.Type(0, ColPoints, u"12");
+      s.sheet.OnCommand(kClicked, tag);
+      EXPECT_EQ(s.view.calls, std::vector<std::string>{"SetTotalText"});
+      EXPECT_EQ(s.view.TotalText(), u"12");
+      EXPECT_EQ(s.sheet.Page(), FirstPage);
+    }
+  }
+}
+
+TEST(ScoreSheetTest, HeptathlonSheet) {
+  Sheet s(kHeptathlonEdition);
+  const std::u16string marks[] = {u"13.5", u"5'10\"", u"45", u"23.8", u"20'6\"", u"150'", u"2:10"};
+  for (int row = 0; row < 7; ++row) {
+    s.view.Type(row, ColPerformance, marks[row]);
+    s.sheet.OnCommand(kClicked, ToPoints(row));
+  }
+  EXPECT_EQ(s.view.Cell(0, ColPoints), u"1050");
+  EXPECT_EQ(s.view.Cell(3, ColPoints), u"1000");
+  EXPECT_EQ(s.view.Cell(6, ColPoints), u"965");
+  EXPECT_EQ(s.view.TotalText(), u"6445");
+  s.sheet.OnCommand(kClicked, ToPerformance(6));
+  EXPECT_EQ(s.view.Cell(6, ColPerformance), u"02:10+");
+}
+
+}  // namespace
