@@ -1,0 +1,98 @@
+// Raw input becomes mouse and key messages: the stylus goes to the capture window or to the
+// window under it, keys to the focus window (or the active window when nothing has the focus).
+#include "window/message_queue.h"
+#include "window/window_state.h"
+
+namespace handheld::wm {
+namespace {
+
+constexpr WPARAM kLeftButtonDown = 0x0001;  // MK_LBUTTON
+
+bool stylusDown = false;
+
+LPARAM PackPoint(POINT p) {
+  return MAKELPARAM(static_cast<WORD>(static_cast<short>(p.x)),
+                    static_cast<WORD>(static_cast<short>(p.y)));
+}
+
+void RouteStylus(const InputEvent& event) {
+  const POINT screen{event.x, event.y};
+  const bool wasDown = stylusDown;
+  if (event.kind == InputEvent::Kind::StylusDown) stylusDown = true;
+  if (event.kind == InputEvent::Kind::StylusUp) stylusDown = false;
+
+  HWND target = GetCapture();
+  if (target == nullptr) {
+    // A stylus that hovers without touching reaches nobody.
+    if (event.kind == InputEvent::Kind::StylusMove && !wasDown) return;
+    target = HitTest(screen);
+    // A disabled window (or one inside a disabled window) swallows the tap.
+    if (target == nullptr || !AcceptsInput(target)) return;
+  }
+  POINT client = screen;
+  ScreenToClient(target, &client);
+  switch (event.kind) {
+    case InputEvent::Kind::StylusDown:
+      PostInputMessage(target, WM_LBUTTONDOWN, kLeftButtonDown, PackPoint(client), screen);
+      break;
+    case InputEvent::Kind::StylusMove:
+      PostInputMessage(target, WM_MOUSEMOVE, stylusDown ? kLeftButtonDown : 0, PackPoint(client),
+                       screen);
+      break;
+    default:
+      PostInputMessage(target, WM_LBUTTONUP, 0, PackPoint(client), screen);
+      break;
+  }
+}
+
+HWND KeyTarget() {
+  HWND target = GetFocus();
+  if (target == nullptr) target = GetActiveWindow();
+  return (target != nullptr && AcceptsInput(target)) ? target : nullptr;
+}
+
+void RouteKey(const InputEvent& event) {
+  HWND target = KeyTarget();
+  if (target == nullptr) return;
+  switch (event.kind) {
+    case InputEvent::Kind::KeyDown:
+      PostInputMessage(target, WM_KEYDOWN, event.key, 1, POINT{});
+      break;
+    case InputEvent::Kind::KeyUp:
+      PostInputMessage(target, WM_KEYUP, event.key, 1, POINT{});
+      break;
+    default: {
+      // A typed character travels as a VK_PACKET keystroke; TranslateMessage makes it WM_CHAR.
+      const LPARAM packet = static_cast<LPARAM>((static_cast<DWORD>(event.ch) << 16) | 1u);
+      PostInputMessage(target, WM_KEYDOWN, VK_PACKET, packet, POINT{});
+      PostInputMessage(target, WM_KEYUP, VK_PACKET, packet, POINT{});
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+void RouteInput(const InputEvent& event) {
+  switch (event.kind) {
+    case InputEvent::Kind::StylusDown:
+    case InputEvent::Kind::StylusMove:
+    case InputEvent::Kind::StylusUp:
+      RouteStylus(event);
+      break;
+    case InputEvent::Kind::KeyDown:
+    case InputEvent::Kind::KeyUp:
+    case InputEvent::Kind::Character:
+      RouteKey(event);
+      break;
+    case InputEvent::Kind::Close:
+      if (HWND main = MainWindow()) PostInputMessage(main, WM_CLOSE, 0, 0, POINT{});
+      break;
+  }
+}
+
+void ResetInputRouting() {
+  stylusDown = false;
+}
+
+}  // namespace handheld::wm

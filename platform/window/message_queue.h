@@ -1,0 +1,22 @@
+// The UI thread's message queue: posted messages, messages made from input, and the quit
+// request.
+#pragma once
+
+#include "backend/input_queue.h"
+#include "win_user.h"
+
+namespace handheld::wm {
+
+// Queues a message made from input. It is taken after every posted message, so that what
+// TranslateMessage posts for a key comes before the key's release.
+void PostInputMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, POINT pt);
+// Turns one raw input event into input messages (input_routing.cpp).
+void RouteInput(const InputEvent& event);
+// Forgets whether the stylus is down.
+void ResetInputRouting();
+// Messages for a window that no longer exists are dropped.
+void PurgeMessagesFor(HWND hwnd);
+// Empties both queues and forgets the quit request.
+void ResetMessageQueue();
+
+}  // namespace handheld::wm

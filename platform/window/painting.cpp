@@ -1,0 +1,179 @@
+// Painting: every invalid area is painted through the whole window tree from the bottom up,
+// each window clipped to the area and to its visible part; then the screen is presented.
+#include "window/painting.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "backend/presenter.h"
+#include "gdi/device_context.h"
+#include "shell/shell_hooks.h"
+#include "window/window_state.h"
+
+namespace handheld {
+namespace {
+
+struct PaintInProgress {
+  HWND hwnd;
+  RECT clip;  // screen coordinates
+};
+
+struct PaintState {
+  std::vector<PaintInProgress> painting;  // the windows inside WM_PAINT, innermost last
+  std::vector<HDC> openDCs;               // from BeginPaint and GetDC, not yet given back
+  bool paintedSincePresent = false;
+};
+
+PaintState& State() {
+  static PaintState state;
+  return state;
+}
+
+std::atomic<bool> presentRequested{true};
+
+// Painting a window may invalidate more; a few rounds settle any sane program, and a window
+// that invalidates itself whenever it paints cannot stall the loop.
+constexpr int kMaxPaintRounds = 8;
+
+void FillDesktop(const RECT& area) {
+  Framebuffer& screen = Screen();
+  const RECT r = wm::Intersect(area, RECT{0, 0, screen.width, screen.height});
+  for (LONG y = r.top; y < r.bottom; ++y) {
+    auto row = screen.pixels.begin() + static_cast<std::ptrdiff_t>(y) * screen.width;
+    std::fill(row + r.left, row + r.right, kDesktopPixel);
+  }
+}
+
+HDC OpenDC(POINT origin, const RECT& clip) {
+  HDC dc = CreateScreenDC(origin, clip);
+  if (dc != nullptr) State().openDCs.push_back(dc);
+  return dc;
+}
+
+bool CloseDC(HDC dc) {
+  auto& open = State().openDCs;
+  auto it = std::ranges::find(open, dc);
+  if (dc == nullptr || it == open.end()) return false;
+  open.erase(it);
+  DestroyScreenDC(dc);
+  return true;
+}
+
+void PaintWindow(HWND hwnd, const RECT& clip) {
+  const wm::Window* w = wm::Find(hwnd);
+  if (w == nullptr) return;
+  const POINT origin = wm::ScreenOrigin(*w);
+  HDC erase = OpenDC(origin, clip);
+  SendMessageW(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(erase), 0);
+  CloseDC(erase);
+  if (wm::Find(hwnd) == nullptr) return;
+  State().painting.push_back({hwnd, clip});
+  SendMessageW(hwnd, WM_PAINT, 0, 0);
+  auto& painting = State().painting;
+  auto it = std::ranges::find_if(painting.rbegin(), painting.rend(),
+                                 [&](const auto& p) { return p.hwnd == hwnd; });
+  if (it != painting.rend()) painting.erase(std::next(it).base());
+}
+
+void PaintArea(const RECT& area) {
+  FillDesktop(area);
+  for (HWND hwnd : wm::PaintOrder()) {
+    if (!wm::IsShown(hwnd)) continue;
+    const RECT clip = wm::Intersect(wm::VisibleArea(hwnd), area);
+    if (!wm::RectEmpty(clip)) PaintWindow(hwnd, clip);
+  }
+  State().paintedSincePresent = true;
+}
+
+FrameInfo CurrentFrameInfo() {
+  FrameInfo info;
+  if (const wm::Window* active = wm::Find(GetActiveWindow())) info.title = active->text;
+  if (const wm::Window* main = wm::Find(wm::MainWindow())) info.icon = main->windowClass->icon;
+  return info;
+}
+
+}  // namespace
+
+void PaintInvalidAreas() {
+  for (int round = 0; round < kMaxPaintRounds; ++round) {
+    const std::vector<RECT> areas = wm::TakeInvalidAreas();
+    if (areas.empty()) return;
+    for (const RECT& area : areas) PaintArea(area);
+  }
+}
+
+void PaintAndPresent() {
+  UpdateNavigationBar();
+  PaintInvalidAreas();
+  Presenter* presenter = CurrentPresenter();
+  if (presenter == nullptr) return;
+  const bool requested = presentRequested.exchange(false);
+  if (!requested && !State().paintedSincePresent) return;
+  State().paintedSincePresent = false;
+  presenter->Present(Screen(), CurrentFrameInfo());
+}
+
+void RequestPresent() {
+  presentRequested = true;
+}
+
+namespace wm {
+
+void ResetPainting() {
+  ClearInvalidAreas();
+  PaintState& state = State();
+  for (HDC dc : state.openDCs) DestroyScreenDC(dc);
+  state = PaintState{};
+  FillDesktop(kScreenRect);
+  RequestPresent();
+}
+
+}  // namespace wm
+}  // namespace handheld
+
+using handheld::wm::Find;
+
+// Inside WM_PAINT the DC is clipped to the area being painted; elsewhere to the window's
+// visible part.
+HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
+  const handheld::wm::Window* w = Find(hwnd);
+  if (w == nullptr || ps == nullptr) return nullptr;
+  const auto& painting = handheld::State().painting;
+  auto it = std::ranges::find_if(painting.rbegin(), painting.rend(),
+                                 [&](const auto& p) { return p.hwnd == hwnd; });
+  const RECT clip = it != painting.rend() ? it->clip : handheld::wm::VisibleArea(hwnd);
+  const POINT origin = handheld::wm::ScreenOrigin(*w);
+  *ps = PAINTSTRUCT{};
+  ps->hdc = handheld::OpenDC(origin, clip);
+  ps->fErase = FALSE;
+  if (!handheld::wm::RectEmpty(clip)) {
+    ps->rcPaint = RECT{clip.left - origin.x, clip.top - origin.y, clip.right - origin.x,
+                       clip.bottom - origin.y};
+  }
+  return ps->hdc;
+}
+
+BOOL EndPaint(HWND /*hwnd*/, const PAINTSTRUCT* ps) {
+  if (ps == nullptr) return FALSE;
+  return handheld::CloseDC(ps->hdc) ? TRUE : FALSE;
+}
+
+HDC GetDC(HWND hwnd) {
+  if (hwnd == nullptr) return handheld::OpenDC(POINT{0, 0}, handheld::kScreenRect);
+  const handheld::wm::Window* w = Find(hwnd);
+  if (w == nullptr) return nullptr;
+  return handheld::OpenDC(handheld::wm::ScreenOrigin(*w), handheld::wm::VisibleArea(hwnd));
+}
+
+int ReleaseDC(HWND /*hwnd*/, HDC hdc) {
+  return handheld::CloseDC(hdc) ? 1 : 0;
+}
+
+// Paints the window's pending area at once, through every window that overlaps it.
+BOOL UpdateWindow(HWND hwnd) {
+  if (Find(hwnd) == nullptr) return FALSE;
+  const RECT area = handheld::wm::VisibleArea(hwnd);
+  if (handheld::wm::RectEmpty(area)) return TRUE;
+  for (const RECT& r : handheld::wm::TakeInvalidAreasWithin(area)) handheld::PaintArea(r);
+  return TRUE;
+}

@@ -1,0 +1,34 @@
+// Painting entry points of the window manager for the message loop and the headless screen.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "win_types.h"
+
+namespace handheld {
+
+// The colour of screen areas that no window covers (0xRRGGBB).
+inline constexpr std::uint32_t kDesktopPixel = 0x202428;
+
+// Paints every invalid area, bottom-up, clipped to each window.
+void PaintInvalidAreas();
+// The idle step: lets the navigation bar follow the active window, paints what is invalid and
+// presents the screen if anything was painted since the last frame (or a frame was requested).
+void PaintAndPresent();
+// The next PaintAndPresent presents even if nothing changed (a new presenter, a reset).
+void RequestPresent();
+
+namespace wm {
+// Adds a screen area to what the next paint covers.
+void InvalidateScreenArea(const RECT& area);
+// Takes every invalid area out of the list.
+std::vector<RECT> TakeInvalidAreas();
+// Takes the parts of the invalid areas that lie within `area`; the rest stays invalid.
+std::vector<RECT> TakeInvalidAreasWithin(const RECT& area);
+void ClearInvalidAreas();
+// Forgets every invalid area and any DC handed out; the screen shows the bare desktop.
+void ResetPainting();
+}  // namespace wm
+
+}  // namespace handheld

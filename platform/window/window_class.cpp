@@ -1,0 +1,85 @@
+// RegisterClassW / UnregisterClassW and the system classes "STATIC", "EDIT" and "BUTTON".
+#include <algorithm>
+
+#include "controls/control_procs.h"
+#include "window/window_state.h"
+
+namespace handheld::wm {
+namespace {
+
+char16_t FoldCase(char16_t c) {
+  return (c >= u'a' && c <= u'z') ? c - u'a' + u'A' : c;
+}
+
+bool SameName(std::u16string_view a, std::u16string_view b) {
+  return std::ranges::equal(a, b,
+                            [](char16_t x, char16_t y) { return FoldCase(x) == FoldCase(y); });
+}
+
+// The dialog template's class atoms name the system classes.
+constexpr ATOM kButtonAtom = 0x0080;
+constexpr ATOM kEditAtom = 0x0081;
+constexpr ATOM kStaticAtom = 0x0082;
+
+std::shared_ptr<WindowClass> SystemClass(const char16_t* name, ATOM atom, WNDPROC proc) {
+  auto c = std::make_shared<WindowClass>();
+  c->name = name;
+  c->atom = atom;
+  c->proc = proc;
+  c->system = true;
+  return c;
+}
+
+}  // namespace
+
+void InstallSystemClasses(WindowManager& manager) {
+  manager.classes.push_back(SystemClass(u"BUTTON", kButtonAtom, &ButtonWndProc));
+  manager.classes.push_back(SystemClass(u"EDIT", kEditAtom, &EditWndProc));
+  manager.classes.push_back(SystemClass(u"STATIC", kStaticAtom, &StaticWndProc));
+}
+
+std::shared_ptr<WindowClass> FindClass(LPCWSTR name) {
+  if (name == nullptr) return nullptr;
+  for (const auto& c : Manager().classes) {
+    if (IS_INTRESOURCE(name) ? c->atom == reinterpret_cast<std::uintptr_t>(name)
+                             : SameName(c->name, name)) {
+      return c;
+    }
+  }
+  return nullptr;
+}
+
+void ForgetRegisteredClasses() {
+  std::erase_if(Manager().classes, [](const auto& c) { return !c->system; });
+}
+
+}  // namespace handheld::wm
+
+using handheld::wm::Manager;
+
+ATOM RegisterClassW(const WNDCLASSW* wc) {
+  if (wc == nullptr || wc->lpszClassName == nullptr || IS_INTRESOURCE(wc->lpszClassName) ||
+      wc->lpszClassName[0] == 0 || wc->cbWndExtra < 0) {
+    return 0;
+  }
+  if (handheld::wm::FindClass(wc->lpszClassName)) return 0;
+  auto c = std::make_shared<handheld::wm::WindowClass>();
+  c->name = wc->lpszClassName;
+  c->atom = Manager().nextAtom++;
+  if (Manager().nextAtom == 0) Manager().nextAtom = 0xC000;
+  c->style = wc->style;
+  c->proc = wc->lpfnWndProc;
+  c->instance = wc->hInstance;
+  c->icon = wc->hIcon;
+  c->background = wc->hbrBackground;
+  c->windowExtra = wc->cbWndExtra;
+  Manager().classes.push_back(c);
+  return c->atom;
+}
+
+BOOL UnregisterClassW(LPCWSTR className, HINSTANCE /*instance*/) {
+  auto c = handheld::wm::FindClass(className);
+  if (!c || c->system || c->liveWindows > 0) return FALSE;
+  std::erase(Manager().classes, c);
+  return TRUE;
+}
