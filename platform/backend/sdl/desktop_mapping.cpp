@@ -1,0 +1,131 @@
+// Scale settings, point mapping, frame scaling and the UTF-8 conversions of the desktop window.
+#include "backend/sdl/desktop_mapping.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
+namespace handheld {
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// Decodes one code point starting at text[i]; advances i past what it read.
+char32_t DecodeUtf8(std::string_view text, std::size_t& i) {
+  const auto lead = static_cast<unsigned char>(text[i++]);
+  if (lead < 0x80) return lead;
+  int extra = 0;
+  char32_t cp = 0;
+  char32_t least = 0;
+  if ((lead & 0xE0) == 0xC0) {
+    extra = 1, cp = lead & 0x1F, least = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    extra = 2, cp = lead & 0x0F, least = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    extra = 3, cp = lead & 0x07, least = 0x10000;
+  } else {
+    return kReplacement;
+  }
+  for (int k = 0; k < extra; ++k) {
+    if (i >= text.size()) return kReplacement;
+    const auto next = static_cast<unsigned char>(text[i]);
+    if ((next & 0xC0) != 0x80) return kReplacement;
+    cp = (cp << 6) | (next & 0x3F);
+    ++i;
+  }
+  const bool surrogate = cp >= 0xD800 && cp <= 0xDFFF;
+  if (cp < least || cp > 0x10FFFF || surrogate) return kReplacement;
+  return cp;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+}  // namespace
+
+std::optional<int> ParseScale(std::string_view setting) {
+  int value = 0;
+  const char* end = setting.data() + setting.size();
+  auto [ptr, ec] = std::from_chars(setting.data(), end, value);
+  if (ec != std::errc() || ptr != end || value < 1 || value > kMaxScale) return std::nullopt;
+  return value;
+}
+
+POINT ScreenPointFromWindow(int windowX, int windowY, int scale) {
+  // Floor division, so that a pointer dragged just left of or above the window stays at 0.
+  auto screen = [scale](int v, int limit) {
+    const int q = v >= 0 ? v / scale : -((-v + scale - 1) / scale);
+    return static_cast<LONG>(std::clamp(q, 0, limit - 1));
+  };
+  return POINT{screen(windowX, kScreenWidth), screen(windowY, kScreenHeight)};
+}
+
+void ScaleFrame(const Framebuffer& frame, int scale, std::uint32_t* out, int pitchBytes) {
+  auto* base = reinterpret_cast<unsigned char*>(out);
+  const std::size_t rowPixels = static_cast<std::size_t>(frame.width) * scale;
+  for (int y = 0; y < frame.height; ++y) {
+    auto* first =
+        reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(y) * scale * pitchBytes);
+    const std::uint32_t* src = frame.pixels.data() + static_cast<std::size_t>(y) * frame.width;
+    std::uint32_t* dst = first;
+    for (int x = 0; x < frame.width; ++x) {
+      std::fill_n(dst, scale, src[x]);
+      dst += scale;
+    }
+    // The other rows of this screen row are copies of the first.
+    for (int k = 1; k < scale; ++k) {
+      std::memcpy(
+          reinterpret_cast<unsigned char*>(first) + static_cast<std::size_t>(k) * pitchBytes, first,
+          rowPixels * sizeof(std::uint32_t));
+    }
+  }
+}
+
+std::u16string Utf16FromUtf8(std::string_view text) {
+  std::u16string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const char32_t cp = DecodeUtf8(text, i);
+    if (cp < 0x10000) {
+      out += static_cast<char16_t>(cp);
+    } else {
+      out += static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
+      out += static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
+    }
+  }
+  return out;
+}
+
+std::string Utf8FromUtf16(std::u16string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char32_t cp = text[i];
+    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+        text[i + 1] <= 0xDFFF) {
+      cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+      ++i;
+    } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+      cp = kReplacement;
+    }
+    AppendUtf8(out, cp);
+  }
+  return out;
+}
+
+}  // namespace handheld

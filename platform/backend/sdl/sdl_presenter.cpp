@@ -1,0 +1,222 @@
+// The SDL2 presenter: a window surface filled by nearest-neighbour scaling (no renderer, so no
+// OpenGL stack is loaded), and SDL events turned into the layer's raw input.
+#include "backend/sdl/sdl_presenter.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "backend/input_queue.h"
+#include "backend/sdl/desktop_mapping.h"
+#include "gdi/gdi_objects.h"
+#include "win_messages.h"
+
+namespace handheld {
+namespace {
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+UINT VirtualKeyOf(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_BACKSPACE:
+      return VK_BACK;
+    case SDLK_DELETE:
+      return VK_DELETE;
+    case SDLK_LEFT:
+      return VK_LEFT;
+    case SDLK_RIGHT:
+      return VK_RIGHT;
+    case SDLK_UP:
+      return VK_UP;
+    case SDLK_DOWN:
+      return VK_DOWN;
+    case SDLK_HOME:
+      return VK_HOME;
+    case SDLK_END:
+      return VK_END;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return VK_RETURN;
+    case SDLK_ESCAPE:
+      return VK_ESCAPE;
+    default:
+      return 0;
+  }
+}
+
+class SdlPresenter final : public Presenter {
+ public:
+  SdlPresenter(SDL_Window* window, int scale) : window_(window), scale_(scale) {
+    SDL_StartTextInput();
+  }
+  ~SdlPresenter() override {
+    SDL_StopTextInput();
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+  }
+  SdlPresenter(const SdlPresenter&) = delete;
+  SdlPresenter& operator=(const SdlPresenter&) = delete;
+
+  void Present(const Framebuffer& frame, const FrameInfo& info) override {
+    if (info.title != title_ || !shown_) {
+      title_ = info.title;
+      SDL_SetWindowTitle(window_, Utf8FromUtf16(title_).c_str());
+    }
+    if (info.icon != icon_ || !shown_) {
+      icon_ = info.icon;
+      SetIcon();
+    }
+    if (!shown_) {
+      SDL_ShowWindow(window_);
+      shown_ = true;
+    }
+    last_ = frame;
+    Draw();
+  }
+
+  void WaitForInput() override {
+    // Input posted by someone else (a test, another part of the layer) needs no host event.
+    if (HasInput()) return;
+    SDL_Event event;
+    bool posted = false;
+    while (!posted && SDL_WaitEvent(&event)) {
+      posted = Handle(event);
+      // Take what else is already there, so a burst of typing arrives in one go.
+      while (SDL_PollEvent(&event)) posted = Handle(event) || posted;
+    }
+  }
+
+ private:
+  void Draw() {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr) return;
+    if (surface->format->format == SDL_PIXELFORMAT_RGB888 ||
+        surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+      DrawInto(surface);
+    } else {
+      // A window surface of another layout gets the frame through a converting blit.
+      if (!staging_) {
+        staging_.reset(SDL_CreateRGBSurfaceWithFormat(
+            0, kScreenWidth * scale_, kScreenHeight * scale_, 32, SDL_PIXELFORMAT_RGB888));
+      }
+      if (!staging_) return;
+      DrawInto(staging_.get());
+      SDL_BlitSurface(staging_.get(), nullptr, surface, nullptr);
+    }
+    SDL_UpdateWindowSurface(window_);
+  }
+
+  void DrawInto(SDL_Surface* surface) {
+    if (surface->w < last_.width * scale_ || surface->h < last_.height * scale_) return;
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    ScaleFrame(last_, scale_, static_cast<std::uint32_t*>(surface->pixels), surface->pitch);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  }
+
+  void SetIcon() {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> argb;
+    if (icon_ == nullptr || !GetIconPixels(icon_, &width, &height, &argb)) return;
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), width, height, 32, width * 4,
+                                                          SDL_PIXELFORMAT_ARGB8888));
+    // SDL copies the pixels, so the surface may go at once.
+    if (surface) SDL_SetWindowIcon(window_, surface.get());
+  }
+
+  void PostStylus(InputEvent::Kind kind, int windowX, int windowY) {
+    const POINT p = ScreenPointFromWindow(windowX, windowY, scale_);
+    InputEvent input{kind};
+    input.x = p.x;
+    input.y = p.y;
+    PostInput(input);
+  }
+
+  // Turns one host event into input; true when it posted any.
+  bool Handle(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_LEFT) return false;
+        PostStylus(event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::StylusDown
+                                                     : InputEvent::Kind::StylusUp,
+                   event.button.x, event.button.y);
+        return true;
+      case SDL_MOUSEMOTION:
+        if ((event.motion.state & SDL_BUTTON_LMASK) == 0) return false;
+        PostStylus(InputEvent::Kind::StylusMove, event.motion.x, event.motion.y);
+        return true;
+      case SDL_TEXTINPUT: {
+        const std::u16string units = Utf16FromUtf8(event.text.text);
+        for (char16_t unit : units) {
+          InputEvent input{InputEvent::Kind::Character};
+          input.ch = unit;
+          PostInput(input);
+        }
+        return !units.empty();
+      }
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        const UINT key = VirtualKeyOf(event.key.keysym.sym);
+        if (key == 0) return false;
+        InputEvent input{event.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown
+                                                   : InputEvent::Kind::KeyUp};
+        input.key = key;
+        PostInput(input);
+        return true;
+      }
+      case SDL_QUIT:
+        PostInput(InputEvent{InputEvent::Kind::Close});
+        return true;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+          PostInput(InputEvent{InputEvent::Kind::Close});
+          return true;
+        }
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED && shown_) Draw();
+        return false;
+      default:
+        return false;
+    }
+  }
+
+  SDL_Window* window_;
+  int scale_;
+  bool shown_ = false;
+  std::u16string title_;
+  HICON icon_ = nullptr;
+  Framebuffer last_;
+  SurfacePtr staging_;
+};
+
+}  // namespace
+
+std::unique_ptr<Presenter> OpenDesktopWindow(int scale, std::string* error) {
+  // The window surface must be the native framebuffer, not a texture of an OpenGL renderer.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // The window's close button is the one close the program hears, not a second SDL_QUIT.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (error != nullptr) *error = SDL_GetError();
+    return nullptr;
+  }
+  SDL_Window* window =
+      SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kScreenWidth * scale,
+                       kScreenHeight * scale, SDL_WINDOW_HIDDEN);
+  if (window == nullptr) {
+    if (error != nullptr) *error = SDL_GetError();
+    SDL_Quit();
+    return nullptr;
+  }
+  return std::make_unique<SdlPresenter>(window, scale);
+}
+
+std::string DesktopVideoDriver() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver != nullptr ? driver : "";
+}
+
+}  // namespace handheld

@@ -1,0 +1,19 @@
+// The desktop-window presenter: the handheld screen in an SDL2 window, mouse and keyboard as
+// the stylus and the keys. The header keeps SDL to itself.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "backend/presenter.h"
+
+namespace handheld {
+
+// Opens the display and a (still hidden) window at `scale`; the window appears at the first
+// Present. Null when no display can be opened, with SDL's reason in *error.
+std::unique_ptr<Presenter> OpenDesktopWindow(int scale, std::string* error);
+
+// The video driver SDL runs on ("x11", "wayland", ...), empty before OpenDesktopWindow.
+std::string DesktopVideoDriver();
+
+}  // namespace handheld
