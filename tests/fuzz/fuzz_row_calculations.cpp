@@ -1,0 +1,52 @@
+// Feeds arbitrary UTF-16 texts through the cell readers, both formulas of every event of both
+// editions, the performance texts and the total.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "scoring/row_calculations.h"
+
+namespace {
+
+void Check(bool condition) {
+  if (!condition) __builtin_trap();
+}
+
+void RunRows(const Edition& edition, const std::u16string& text) {
+  const PerformanceReading reading = ReadPerformanceText(text);
+  for (int row = 0; row < edition.eventCount; ++row) {
+    const EventSpec& spec = edition.events[row];
+    const std::int32_t points = PointsFromPerformance(spec, StandardPerformance(spec, reading));
+    Check(points >= 0);
+    const std::u16string pointsText = FormatPoints(points);
+    const std::int32_t n = PerformanceFromPoints(spec, reading.value);
+    const std::u16string performance = FormatPerformance(spec.kind, n);
+    // Every performance text reads back to what it shows.
+    Check(ParsePerformance(performance) == (n < 0 ? 0 : n));
+    Check(ReadDecimal(pointsText) == points);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::u16string text(size / 2, u'\0');
+  std::memcpy(text.data(), data, text.size() * 2);
+  // The controls' texts end at their first zero.
+  text.resize(std::char_traits<char16_t>::length(text.c_str()));
+
+  ReadDecimal(text);
+  ParsePerformance(text);
+  RunRows(kDecathlonEdition, text);
+  RunRows(kHeptathlonEdition, text);
+
+  // The total over pieces of the text, as separate points cells.
+  std::vector<std::u16string> cells;
+  for (std::size_t start = 0; start < text.size(); start += 7)
+    cells.push_back(text.substr(start, 7));
+  cells.push_back(text);
+  Check(!TotalFromPointsTexts(cells).empty());
+  return 0;
+}
