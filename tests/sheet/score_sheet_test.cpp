@@ -157,6 +157,15 @@ TEST(ScoreSheetTest, SaturatedResultsAreShownAtTheBounds) {
   EXPECT_EQ(s.view.TotalText(), u"2147483647");
 }
 
+// No points text is cut at 24 characters: a long one counts whole.
+TEST(ScoreSheetTest, TotalReadsLongPointsTextsWhole) {
+  Sheet s(kHeptathlonEdition);
+  s.view.Type(2, ColPoints, std::u16string(40, u'0') + u"95");
+  s.view.Type(5, ColPoints, std::u16string(30, u' ') + u"900");
+  s.sheet.OnCommand(kClicked, TAG_PLAIN);
+  EXPECT_EQ(s.view.TotalText(), u"995");
+}
+
 TEST(ScoreSheetTest, PageToggleOrder) {
   Sheet s(kDecathlonEdition);
   s.view.Type(8, ColPoints, u"90");
