@@ -337,3 +337,18 @@ FontFace* Font::Face() {
 }
 
 }  // namespace handheld::gdi
+
+// Debian's fontconfig 2.14 loses a few bytes while it parses its configuration files, once
+// per process. Every program and test that draws text loads this file, so the leak checker
+// is told here to look past that library's own allocations.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HANDHELD_LEAK_CHECKED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define HANDHELD_LEAK_CHECKED 1
+#endif
+#ifdef HANDHELD_LEAK_CHECKED
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
