@@ -1,0 +1,13 @@
+// The bytes one save appends: a row record for each row with points, then the total record.
+#pragma once
+
+#include <string>
+
+#include "scoring/edition.h"
+#include "sheet/sheet_view.h"
+#include "windows.h"
+
+// Reads every row of the edition through the view, shown or hidden, in row order, and the
+// total; all records carry the date of `date`. Texts are written whole and unescaped, in the
+// ANSI code page, with CR LF line ends.
+std::string ScoreLogBlock(const Edition& edition, const SheetView& view, const SYSTEMTIME& date);

@@ -1,0 +1,39 @@
+// The Save command: the log beside the program, one block per save, and the message that
+// says whether it was kept.
+#include <string>
+
+#include "ansi_text.h"
+#include "log_append.h"
+#include "log_block.h"
+#include "log_path.h"
+#include "score_log.h"
+
+namespace {
+
+ScoreLogContext g_context{};
+
+}  // namespace
+
+void SetScoreLogContext(const ScoreLogContext& context) {
+  g_context = context;
+}
+
+int SaveScoreLog() {
+  if (g_context.edition == nullptr || g_context.view == nullptr) return 0;
+  const Edition& edition = *g_context.edition;
+  const SheetView& view = *g_context.view;
+
+  const std::u16string logPath =
+      LogPathFromProgramPath(ProgramFilePath(g_context.instance), edition.logFileName);
+  // The date is read once the log is open, and serves every record of the block.
+  const bool kept = AppendToLog(AnsiText(logPath), [&edition, &view] {
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    return ScoreLogBlock(edition, view, now);
+  });
+
+  std::u16string message = kept ? u"Saved as " : u"Could not save ";
+  message += edition.logFileName;
+  MessageBoxW(g_context.mainWindow, message.c_str(), edition.title, MB_OK);
+  return 0;
+}

@@ -1,0 +1,22 @@
+// File > Save: appends the dated sheet to the edition's log beside the program and tells the
+// user whether it was kept.
+#pragma once
+
+#include "scoring/edition.h"
+#include "sheet/sheet_view.h"
+#include "windows.h"
+
+struct ScoreLogContext {
+  HINSTANCE instance;  // asked for the program file's path
+  HWND mainWindow;     // owner of the message box
+  const Edition* edition;
+  const SheetView* view;
+};
+
+// Called once at start-up, before the first save.
+void SetScoreLogContext(const ScoreLogContext& context);
+
+// IDM_SAVE. Appends one block to the log and shows "Saved as <file>", or "Could not save
+// <file>" when the log could not be opened, written, flushed or closed. Returns 0 in every
+// case.
+int SaveScoreLog();

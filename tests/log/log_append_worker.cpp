@@ -1,0 +1,34 @@
+// Saves `count` blocks into one log as fast as it can, for the test of two savers at once.
+// Usage: log_append_worker <log> <mark> <count>. Exits 1 when any save fails.
+#include <cstdlib>
+#include <string>
+
+#include "fake_sheet_view.h"
+#include "log/log_append.h"
+#include "log/log_block.h"
+
+int main(int argc, char** argv) {
+  if (argc != 4) return 2;
+  const std::string log = argv[1];
+  const std::u16string mark(argv[2], argv[2] + std::char_traits<char>::length(argv[2]));
+  const int count = std::atoi(argv[3]);
+
+  FakeSheetView view(kDecathlonEdition);
+  SYSTEMTIME date{};
+  date.wYear = 2006;
+  date.wMonth = 5;
+  date.wDay = 21;
+  // Long rows make a block of a few kilobytes, so that unlocked writers would interleave.
+  const std::u16string filler(200, mark.empty() ? u'x' : mark[0]);
+  for (int block = 0; block < count; ++block) {
+    const std::u16string serial = mark + u"-" + std::u16string(1, u'0' + block % 10);
+    for (int row = 0; row < kDecathlonEdition.eventCount; ++row) {
+      view.SetRow(row, filler, serial);
+    }
+    view.SetTotalText(serial);
+    const bool kept =
+        AppendToLog(log, [&] { return ScoreLogBlock(kDecathlonEdition, view, date); });
+    if (!kept) return 1;
+  }
+  return 0;
+}
