@@ -350,5 +350,7 @@ FontFace* Font::Face() {
 #define HANDHELD_LEAK_CHECKED 1
 #endif
 #ifdef HANDHELD_LEAK_CHECKED
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
 #endif

@@ -55,7 +55,8 @@ BOOL GetTextExtentExPointW(HDC hdc, LPCWSTR text, int count, int maxExtent, int*
   int fitting = 0;
   bool stillFits = true;
   for (const gdi::TextUnit& unit : gdi::DecodeText(text, count)) {
-    extent += gdi::Advance(*face, unit);
+    extent = static_cast<int>(
+        std::min<std::int64_t>(std::int64_t{extent} + gdi::Advance(*face, unit), INT32_MAX));
     // Both halves of a surrogate pair report the pair's extent: it fits whole or not at all.
     for (int i = 0; i < unit.length; ++i) {
       if (dx) dx[unit.first + i] = extent;

@@ -31,9 +31,9 @@ int Advance(FontFace& face, const TextUnit& unit) {
 }
 
 int RunWidth(FontFace& face, std::span<const TextUnit> run) {
-  int width = 0;
+  std::int64_t width = 0;
   for (const TextUnit& unit : run) width += Advance(face, unit);
-  return width;
+  return static_cast<int>(std::min<std::int64_t>(width, INT32_MAX));
 }
 
 namespace {
