@@ -1,0 +1,92 @@
+// The desktop window's arithmetic: scale settings, window-to-screen points, nearest-neighbour
+// scaling into a pitched surface, and the UTF-8 text SDL hands over.
+#include "backend/sdl/desktop_mapping.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace handheld {
+namespace {
+
+TEST(DesktopMapping, ScaleSettings) {
+  EXPECT_EQ(ParseScale("1"), 1);
+  EXPECT_EQ(ParseScale("2"), 2);
+  EXPECT_EQ(ParseScale("8"), 8);
+  for (const char* bad : {"", "0", "9", "-1", "2x", " 2", "2.5", "abc", "99999999999"}) {
+    EXPECT_EQ(ParseScale(bad), std::nullopt) << '"' << bad << '"';
+  }
+}
+
+TEST(DesktopMapping, WindowPointsMapToTheScreenPixelUnderThem) {
+  struct Case {
+    int x, y, scale;
+    LONG screenX, screenY;
+  } cases[] = {{0, 0, 2, 0, 0},         {1, 1, 2, 0, 0},          {2, 3, 2, 1, 1},
+               {479, 639, 2, 239, 319}, {80, 146, 2, 40, 73},     {121, 221, 3, 40, 73},
+               {-1, -7, 2, 0, 0},       {480, 640, 2, 239, 319},  {5000, 100, 3, 239, 33},
+               {239, 319, 1, 239, 319}, {1919, 2559, 8, 239, 319}};
+  for (const Case& c : cases) {
+    const POINT p = ScreenPointFromWindow(c.x, c.y, c.scale);
+    EXPECT_EQ(p.x, c.screenX) << c.x << "," << c.y << " at " << c.scale;
+    EXPECT_EQ(p.y, c.screenY) << c.x << "," << c.y << " at " << c.scale;
+  }
+}
+
+TEST(DesktopMapping, ScaleFrameFillsEachBlockAndKeepsThePadding) {
+  Framebuffer frame;
+  frame.width = 3;
+  frame.height = 2;
+  frame.pixels = {0x010203, 0x040506, 0x070809, 0x0A0B0C, 0x0D0E0F, 0x101112};
+  const int scale = 3;
+  const int pitchPixels = 3 * scale + 2;  // surfaces may pad their rows
+  constexpr std::uint32_t kPad = 0xDEADBEEF;
+  std::vector<std::uint32_t> out(static_cast<std::size_t>(pitchPixels) * 2 * scale, kPad);
+  ScaleFrame(frame, scale, out.data(), pitchPixels * 4);
+  for (int y = 0; y < 2 * scale; ++y) {
+    for (int x = 0; x < pitchPixels; ++x) {
+      const std::uint32_t want = x < 3 * scale ? frame.At(x / scale, y / scale) : kPad;
+      EXPECT_EQ(out[static_cast<std::size_t>(y) * pitchPixels + x], want) << x << "," << y;
+    }
+  }
+}
+
+TEST(DesktopMapping, Utf8TextBecomesUtf16Units) {
+  struct Case {
+    std::string utf8;
+    std::u16string utf16;
+  } cases[] = {
+      {"", u""},
+      {"10.5", u"10.5"},
+      {"\xC3\xA9", u"\u00E9"},                // é
+      {"\xE2\x82\xAC", u"\u20AC"},            // €
+      {"\xF0\x9D\x84\x9E", u"\xD834\xDD1E"},  // U+1D11E as a surrogate pair
+      {"a\xFF"
+       "b",
+       u"a\uFFFD"
+       "b"},                // a byte that starts nothing
+      {"\xC3", u"\uFFFD"},  // cut short at the end
+      {"\xE2\x82"
+       "x",
+       u"\uFFFD"
+       "x"},                            // cut short before an ASCII character
+      {"\xC0\xAF", u"\uFFFD"},          // overlong '/'
+      {"\xED\xA0\x80", u"\uFFFD"},      // an encoded surrogate
+      {"\xF4\x90\x80\x80", u"\uFFFD"},  // above U+10FFFF
+  };
+  for (const Case& c : cases) EXPECT_EQ(Utf16FromUtf8(c.utf8), c.utf16) << c.utf8;
+}
+
+TEST(DesktopMapping, Utf16TitlesBecomeUtf8) {
+  EXPECT_EQ(Utf8FromUtf16(u"Tenscore - US"), "Tenscore - US");
+  EXPECT_EQ(Utf8FromUtf16(u"\u00E9\u20AC\xD834\xDD1E"), "\xC3\xA9\xE2\x82\xAC\xF0\x9D\x84\x9E");
+  // Unpaired surrogates, alone, at the end, or reversed.
+  EXPECT_EQ(Utf8FromUtf16(u"a\xD834"), "a\xEF\xBF\xBD");
+  EXPECT_EQ(Utf8FromUtf16(u"\xDD1E\xD834"
+                          "b"),
+            "\xEF\xBF\xBD\xEF\xBF\xBD"
+            "b");
+}
+
+}  // namespace
+}  // namespace handheld

@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# The layer probe in a real desktop window under Xvfb, driven by xdotool:
+#   desktop_window_test.sh PROBE COMPARE_WINDOW_FRAME CLOSE_X11_WINDOW STEPS [SCALE]
+# Checks what the probe received, the window's size and icon, that a dump of the window is the
+# headless frame after the same input scaled by SCALE (HANDHELD_SCALE; unset = the default 2),
+# that the close button ends the program with WinMain's result, and that SDL ran on x11.
+# Also checks the one-line refusal when there is no display. Exits 77 (skip) without the tools.
+set -euo pipefail
+probe=$1 compare=$2 close_window=$3 steps_file=$4 scale_setting=${5:-}
+scale=${scale_setting:-2}
+expected_text='Hello,world!é'
+probe_exit=3  # the probe's WinMain result
+
+for tool in Xvfb xdotool xwd xwininfo xprop timeout; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed (Debian: xvfb xdotool x11-apps x11-utils)"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+app_pid='' xvfb_pid=''
+cleanup() {
+  if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  for f in "$work"/*.log "$work"/*.err; do
+    [ -f "$f" ] && { echo "--- $(basename "$f")"; cat "$f"; } >&2
+  done
+  exit 1
+}
+# wait_for SECONDS COMMAND...: polls the command every 50 ms.
+wait_for() {
+  local tries=$(($1 * 20))
+  shift
+  while ! "$@" 2>/dev/null; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || return 1
+    sleep 0.05
+  done
+}
+cp "$steps_file" "$work/steps.txt"
+unset SDL_VIDEODRIVER HANDHELD_SNAPSHOT HANDHELD_SCALE WAYLAND_DISPLAY
+
+# No display: one clear line and status 2, before WinMain runs.
+status=0
+env -u DISPLAY SDL_VIDEODRIVER=x11 timeout 20 "$probe" "$work/nodisplay.log" \
+  2>"$work/nodisplay.err" || status=$?
+[ "$status" -eq 2 ] || fail "without a display the probe ended with $status, not 2"
+[ "$(wc -l <"$work/nodisplay.err")" -eq 1 ] || fail "the no-display message is not one line"
+grep -q '^layer_probe: no display available' "$work/nodisplay.err" ||
+  fail "no 'no display available' line"
+[ ! -e "$work/nodisplay.log" ] || fail "WinMain ran without a display"
+
+# The reference: the headless frame after the same input.
+status=0
+env -u DISPLAY HANDHELD_SNAPSHOT="$work/headless.png" timeout 20 \
+  "$probe" "$work/headless.log" "$work/steps.txt" 2>"$work/headless.err" || status=$?
+[ "$status" -eq "$probe_exit" ] || fail "the headless probe ended with $status"
+[ -s "$work/headless.png" ] || fail "no headless snapshot"
+grep -qxF "clicked 102 $expected_text" "$work/headless.log" || fail "headless replay went astray"
+
+# A free display of our own: Xvfb picks the number and writes it when it is ready.
+width=$((240 * scale + 64 > 1024 ? 240 * scale + 64 : 1024))
+height=$((320 * scale + 64 > 768 ? 320 * scale + 64 : 768))
+Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp -br \
+  3>"$work/display" 2>"$work/xvfb.err" &
+xvfb_pid=$!
+wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+if [ -n "$scale_setting" ]; then export HANDHELD_SCALE=$scale_setting; fi
+"$probe" "$work/desktop.log" 2>"$work/desktop.err" &
+app_pid=$!
+wid=$(timeout 10 xdotool search --sync --onlyvisible --name '^Layer Probe$' | head -n1) ||
+  fail "no visible window titled 'Layer Probe'"
+grep -qx 'driver x11' "$work/desktop.log" || fail "SDL did not run on the x11 video driver"
+
+geometry=$(xwininfo -id "$wid")
+grep -q "Width: $((240 * scale))\$" <<<"$geometry" || fail "window width is not $((240 * scale))"
+grep -q "Height: $((320 * scale))\$" <<<"$geometry" || fail "window height is not $((320 * scale))"
+# The probe's 16 x 16 icon: top-left pixel transparent, then red, blue from x 8 on.
+icon=$(xprop -id "$wid" -f _NET_WM_ICON 32c ' = $0+' _NET_WM_ICON | sed 's/.*= //' | tr -d ' ')
+IFS=, read -r -a icon_words <<<"$icon"
+[ "${icon_words[0]:-}" = 16 ] && [ "${icon_words[1]:-}" = 16 ] || fail "no 16 x 16 window icon"
+[ "${icon_words[2]}" = 0 ] && [ "${icon_words[3]}" = $((0xFFFF0000)) ] &&
+  [ "${icon_words[10]}" = $((0xFF0000FF)) ] || fail "window icon pixels: ${icon:0:80}"
+
+# The input, as a user gives it: pointer and keyboard through the X server.
+xdotool windowfocus --sync "$wid"
+tap() { xdotool mousemove --window "$wid" $(($1 * scale + scale / 2)) $(($2 * scale + scale / 2)) click 1; }
+while read -r verb rest; do
+  case $verb in
+    tap) tap $rest ;;
+    text) xdotool type --delay 10 -- "$rest" ;;
+    key) xdotool key "$rest" ;;
+  esac
+done <"$work/steps.txt"
+
+wait_for 10 grep -q '^clicked' "$work/desktop.log" || fail "the button press did not arrive"
+grep -qxF "clicked 102 $expected_text" "$work/desktop.log" ||
+  fail "the probe received: $(grep '^clicked' "$work/desktop.log")"
+
+# The window shows the headless frame, scaled; the repaint after the press may still be on
+# its way, so the dump is taken again until it matches.
+same_frame() {
+  xwd -silent -id "$wid" -out "$work/window.xwd" &&
+    "$compare" "$work/window.xwd" "$work/headless.png" "$scale" 2>"$work/compare.err"
+}
+wait_for 5 same_frame || fail "window differs from the headless frame: $(cat "$work/compare.err")"
+
+# The close button: WM_CLOSE, the window destroyed, WinMain's result as the exit status.
+"$close_window" "$wid"
+wait_for 10 eval '! kill -0 "$app_pid"' || fail "the probe did not end after the close"
+status=0
+wait "$app_pid" || status=$?
+app_pid=''
+[ "$status" -eq "$probe_exit" ] || fail "the probe ended with $status, not $probe_exit"
+grep -qx close "$work/desktop.log" || fail "no WM_CLOSE"
+echo "PASS: desktop window at scale $scale"
