@@ -109,13 +109,15 @@ LRESULT OnGetState(HWND hwnd) {
 }
 
 LRESULT OnPaint(HWND hwnd) {
-  const ButtonState& state = States().Of(hwnd);
   controls::PaintScope paint(hwnd);
   HDC dc = paint.dc();
   if (dc == nullptr) return 0;
+  HBRUSH background = controls::PrepareDC(hwnd, dc, States().Of(hwnd).font, WM_CTLCOLORBTN);
+  // The parent's answer runs arbitrary code; the control may be gone after it.
+  if (!IsWindow(hwnd)) return 0;
+  const ButtonState& state = States().Of(hwnd);
   RECT face{};
   GetClientRect(hwnd, &face);
-  HBRUSH background = controls::PrepareDC(hwnd, dc, state.font, WM_CTLCOLORBTN);
   FillRect(dc, &face, background);
   if (IsDefaultButton(hwnd)) {
     FrameRect(dc, &face, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));

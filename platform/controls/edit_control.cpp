@@ -114,6 +114,7 @@ class MeasuringDC {
 // Stores a text changed by the user and tells the parent: EN_UPDATE before the change is
 // shown, EN_CHANGE after.
 void CommitTypedText(HWND hwnd, const std::u16string& text, std::size_t caret) {
+  if (!IsWindow(hwnd)) return;
   controls::StoreWindowText(hwnd, text);
   EditState& state = States().Of(hwnd);
   state.caret = Snap(text, caret);
@@ -228,7 +229,7 @@ LRESULT OnLButtonDown(HWND hwnd, LPARAM lParam) {
   const std::u16string text = controls::WindowText(hwnd);
   EditState& state = States().Of(hwnd);
   MeasuringDC measuring(hwnd, state.font);
-  if (measuring.dc() == nullptr) return 0;
+  if (measuring.dc() == nullptr || !IsWindow(hwnd)) return 0;
   const int offset = ScrollToCaret(hwnd, measuring.dc(), text, state);
   const int x = GET_X_LPARAM(lParam) - TextLeft(controls::WindowStyle(hwnd)) + offset;
   const std::vector<int> extents = PrefixExtents(measuring.dc(), text, text.size());
@@ -272,14 +273,16 @@ void DrawCaret(HDC dc, int x, int top, int bottom, const RECT& inside) {
 }
 
 LRESULT OnPaint(HWND hwnd) {
-  EditState& state = States().Of(hwnd);
   controls::PaintScope paint(hwnd);
   HDC dc = paint.dc();
   if (dc == nullptr) return 0;
+  HBRUSH background = controls::PrepareDC(hwnd, dc, States().Of(hwnd).font, ColorMessage(hwnd));
+  // The parent's answer runs arbitrary code; the control may be gone after it.
+  if (!IsWindow(hwnd)) return 0;
+  EditState& state = States().Of(hwnd);
   const DWORD style = controls::WindowStyle(hwnd);
   RECT client{};
   GetClientRect(hwnd, &client);
-  HBRUSH background = controls::PrepareDC(hwnd, dc, state.font, ColorMessage(hwnd));
   if (!IsWindowEnabled(hwnd)) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
   FillRect(dc, &client, background);
   const int border = BorderWidth(style);

@@ -83,13 +83,15 @@ UINT TextFormat(DWORD style) {
 }
 
 LRESULT OnPaint(HWND hwnd) {
-  const StaticState& state = States().Of(hwnd);
   controls::PaintScope paint(hwnd);
   HDC dc = paint.dc();
   if (dc == nullptr) return 0;
+  HBRUSH background = controls::PrepareDC(hwnd, dc, States().Of(hwnd).font, WM_CTLCOLORSTATIC);
+  // The parent's answer runs arbitrary code; the control may be gone after it.
+  if (!IsWindow(hwnd)) return 0;
+  const StaticState& state = States().Of(hwnd);
   RECT client{};
   GetClientRect(hwnd, &client);
-  HBRUSH background = controls::PrepareDC(hwnd, dc, state.font, WM_CTLCOLORSTATIC);
   FillRect(dc, &client, background);
   if (IsBitmapStatic(hwnd)) {
     if (state.bitmap != nullptr) DrawBitmap(dc, state.bitmap);
