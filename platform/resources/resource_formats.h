@@ -33,7 +33,7 @@ struct DialogItemTemplate {
   DWORD exStyle = 0;
   short x = 0, y = 0, cx = 0, cy = 0;
   WORD id = 0;
-  WORD classAtom = 0;       // 0x0080 button, 0x0081 edit, 0x0082 static; 0 when named
+  WORD classAtom = 0;        // 0x0080 button, 0x0081 edit, 0x0082 static; 0 when named
   std::u16string className;  // when named
   bool titleIsOrdinal = false;
   WORD titleOrdinal = 0;  // a resource number (bitmap statics)

@@ -1,4 +1,6 @@
 // The heptathlon program carries the heptathlon edition's resources.
 #include "shell/resources/program_resources.h"
 
-const handheld::ResourceModule& ProgramResources() { return HeptathlonResources(); }
+const handheld::ResourceModule& ProgramResources() {
+  return HeptathlonResources();
+}

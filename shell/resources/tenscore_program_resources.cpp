@@ -1,4 +1,6 @@
 // The decathlon program carries the decathlon edition's resources.
 #include "shell/resources/program_resources.h"
 
-const handheld::ResourceModule& ProgramResources() { return TenscoreResources(); }
+const handheld::ResourceModule& ProgramResources() {
+  return TenscoreResources();
+}
