@@ -84,7 +84,7 @@ BENCHMARK(BM_Save)
     ->Args({1, 0})
     ->Args({0, 1})
     ->Args({1, 1})
-    // A fixed count keeps the "empty" log small: 5,000 saves add about 2 MB to either log.
+    // A fixed count keeps the "empty" log small: 5,000 saves add about 2.5 MB to either log.
     // (Resetting it between saves would measure the file system instead: ext4 flushes a file
     // truncated to nothing when it is next closed.)
     ->Iterations(5000)
