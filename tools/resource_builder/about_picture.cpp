@@ -34,7 +34,8 @@ std::uint32_t Ink(Colour c) {
 
 constexpr int kBandHeight = 104;
 constexpr double kTrackCentreX = 120;
-constexpr double kTrackCentreY = 166;
+// Half a pixel, so that the lane lines of the straights fall on one row each.
+constexpr double kTrackCentreY = 166.5;
 constexpr double kTrackHalfLength = 50;
 constexpr double kInfieldRadius = 36;
 constexpr double kLaneWidth = 5;
