@@ -2,7 +2,7 @@
 // says whether it was kept.
 #include <string>
 
-#include "ansi_text.h"
+#include "file_system_path.h"
 #include "log_append.h"
 #include "log_block.h"
 #include "log_path.h"
@@ -26,7 +26,7 @@ int SaveScoreLog() {
   const std::u16string logPath =
       LogPathFromProgramPath(ProgramFilePath(g_context.instance), edition.logFileName);
   // The date is read once the log is open, and serves every record of the block.
-  const bool kept = AppendToLog(AnsiText(logPath), [&edition, &view] {
+  const bool kept = AppendToLog(FileSystemPath(logPath), [&edition, &view] {
     SYSTEMTIME now{};
     GetLocalTime(&now);
     return ScoreLogBlock(edition, view, now);

@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "log/ansi_text.h"
+#include "log/file_system_path.h"
+#include "log/log_append.h"
 #include "scoring/edition.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -38,12 +42,32 @@ TEST(LogPathFromProgramPath, LongPathsAreKeptWhole) {
   for (int i = 0; i < 40; ++i) directory += u"/directory" + std::u16string(1, u'a' + i % 26);
   const std::u16string log = LogPathFromProgramPath(directory + u"/tenscore", u"tenscore.txt");
   EXPECT_EQ(log, directory + u"/tenscore.txt");
-  EXPECT_EQ(AnsiText(log), std::string(log.begin(), log.end()));
+  EXPECT_EQ(FileSystemPath(log), std::string(log.begin(), log.end()));
 }
 
 TEST(AnsiText, ConvertsToWindows1252) {
   EXPECT_EQ(AnsiText(u""), "");
   EXPECT_EQ(AnsiText(u"caf\u00e9 \u20ac \u0416"), "caf\xe9 \x80 ?");
+}
+
+TEST(FileSystemPath, EncodesInUtf8AsTheProgramPathIsDecoded) {
+  EXPECT_EQ(FileSystemPath(u"/opt/tenscore.txt"), "/opt/tenscore.txt");
+  EXPECT_EQ(FileSystemPath(u"/jos\u00e9/\u4e2d/\U0001F3C3"),
+            "/jos\xc3\xa9/\xe4\xb8\xad/\xf0\x9f\x8f\x83");
+  EXPECT_EQ(FileSystemPath(std::u16string(u"/a") + char16_t{0xD800} + u"b"),
+            "/a\xef\xbf\xbd"
+            "b");
+}
+
+TEST(FileSystemPath, LogBesideAProgramInANonAsciiDirectoryIsFound) {
+  TempDir dir;
+  const std::filesystem::path programDir = dir.path() / std::filesystem::path(u8"Jos\u00e9 \u4e2d");
+  std::filesystem::create_directory(programDir);
+  const std::u16string program = (programDir / "tenscore").u16string();
+
+  const std::u16string log = LogPathFromProgramPath(program, kDecathlonEdition.logFileName);
+  ASSERT_TRUE(AppendToLog(FileSystemPath(log), [] { return std::string("x\r\n"); }));
+  EXPECT_EQ(ReadFileBytes((programDir / "tenscore.txt").string()), "x\r\n");
 }
 
 }  // namespace
