@@ -3,7 +3,9 @@
 #include "backend/sdl/sdl_presenter.h"
 
 #include <SDL.h>
+#include <sys/stat.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "backend/input_queue.h"
@@ -192,6 +194,18 @@ class SdlPresenter final : public Presenter {
   SurfacePtr staging_;
 };
 
+// SDL connects to the session bus at start-up; with no bus to be found libdbus would launch one
+// (a dbus-launch child, and a leak it never frees). The program starts nothing, so it is told
+// there is none.
+void KeepDbusFromLaunchingABus() {
+  if (std::getenv("DBUS_SESSION_BUS_ADDRESS") != nullptr) return;
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
+    struct stat bus {};
+    if (stat((std::string(runtime) + "/bus").c_str(), &bus) == 0) return;
+  }
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+}
+
 }  // namespace
 
 std::unique_ptr<Presenter> OpenDesktopWindow(int scale, std::string* error) {
@@ -199,6 +213,9 @@ std::unique_ptr<Presenter> OpenDesktopWindow(int scale, std::string* error) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // The window's close button is the one close the program hears, not a second SDL_QUIT.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  // A calculator has no business keeping the screen saver away.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  KeepDbusFromLaunchingABus();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     if (error != nullptr) *error = SDL_GetError();
     return nullptr;
