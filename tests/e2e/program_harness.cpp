@@ -46,8 +46,11 @@ ProgramRun::~ProgramRun() {
 }
 
 void ProgramRun::Idle() {
-  if (finished_) return;
-  ASSERT_TRUE(screen_.WaitIdle()) << "the program did not come to rest";
+  // The program comes to rest waiting for input, or ends.
+  for (int waited = 0; waited < 10000; waited += 20) {
+    if (finished_ || screen_.WaitIdle(std::chrono::milliseconds(20))) return;
+  }
+  FAIL() << "the program did not come to rest";
 }
 
 void ProgramRun::Tap(int x, int y) {

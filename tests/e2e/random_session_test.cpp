@@ -12,6 +12,7 @@
 
 namespace {
 
+// Taps in one session.
 int SessionLength() {
   const char* setting = std::getenv("TENSCORE_RANDOM_TAPS");
   return setting ? std::atoi(setting) : 100000;
@@ -36,19 +37,24 @@ TEST(RandomSession, TotalAlwaysFollowsThePointsCells) {
   const UINT specialKeys[] = {VK_BACK, VK_DELETE, VK_LEFT, VK_RIGHT, VK_HOME, VK_END,
                               VK_RETURN, VK_ESCAPE};
 
-  for (int step = 0; step < length; ++step) {
+  int taps = 0;
+  for (int step = 0; taps < length; ++step) {
     if (HasFatalFailure()) FAIL() << "seed " << seed << ", step " << step;
     const int action = std::uniform_int_distribution<int>(0, 9)(random);
     if (action < 6) {
       int x = std::uniform_int_distribution<int>(0, 239)(random);
       int y = std::uniform_int_distribution<int>(0, 319)(random);
       if (OnExitItem(x, y)) continue;
+      ++taps;
       POINT p{x, y};
       HWND target = WindowFromPoint(p);
-      const bool press = IsSheetButton(target) && IsWindowEnabled(MainWindow);
+      const bool onButton = IsSheetButton(target) && IsWindowEnabled(MainWindow) &&
+                            GetFocus() != target;
       run.Tap(x, y);
       ASSERT_FALSE(run.Finished()) << "seed " << seed << ", step " << step;
-      if (!press) continue;
+      // A button takes the focus when pressed; a tap that only closed an open menu did not
+      // press it.
+      if (!onButton || GetFocus() != target) continue;
       std::vector<std::u16string> points;
       for (int row = 0; row < rows; ++row) points.push_back(TextOf(run.Cell(row, 4)));
       ASSERT_EQ(Narrow(TextOf(run.TotalValue())), Narrow(TotalFromPointsTexts(points)))
