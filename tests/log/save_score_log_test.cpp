@@ -1,0 +1,139 @@
+// SaveScoreLog on the headless screen: the message box it shows, Enter closing it, and the
+// block it leaves in the log beside the running program.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <future>
+#include <string>
+#include <thread>
+
+#include "fake_sheet_view.h"
+#include "handheld/headless_screen.h"
+#include "log/log_path.h"
+#include "log/score_log.h"
+#include "temp_dir.h"
+
+namespace {
+
+std::u16string TextOf(HWND window) {
+  std::u16string text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, u'\0');
+  text.resize(
+      static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+// The box's message is the text of its child that is not the OK button.
+std::u16string MessageOf(HWND box) {
+  for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (GetDlgCtrlID(child) != IDOK) return TextOf(child);
+  }
+  return {};
+}
+
+std::filesystem::path LogBesideThisProgram(const Edition& edition) {
+  return std::filesystem::path(
+      LogPathFromProgramPath(ProgramFilePath(nullptr), edition.logFileName));
+}
+
+LRESULT MainProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+struct Seen {
+  HWND mainWindow = nullptr;
+  HWND box = nullptr;
+  std::u16string navigationTitle;
+  std::u16string caption;
+  std::u16string message;
+  bool closedByEnter = false;
+  int result = -1;  // what SaveScoreLog returned
+};
+
+// Runs one save as the program does, on a UI thread of its own, and looks at its box from
+// here.
+Seen SaveOnTheScreen(const Edition& edition, const SheetView& view) {
+  handheld::ResetPlatform();
+  handheld::HeadlessScreen screen;
+  Seen seen;
+  std::promise<HWND> created;
+  std::promise<int> returned;
+  std::future<int> result = returned.get_future();
+  std::thread ui([&] {
+    const WNDCLASSW windowClass{0,       MainProc, 0,       0,       nullptr,
+                                nullptr, nullptr,  nullptr, nullptr, u"ScoreLogTest"};
+    RegisterClassW(&windowClass);
+    HWND main =
+        CreateWindowExW(0, u"ScoreLogTest", edition.title, WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, nullptr, nullptr);
+    created.set_value(main);
+    SetScoreLogContext({nullptr, main, &edition, &view});
+    returned.set_value(SaveScoreLog());
+  });
+  seen.mainWindow = created.get_future().get();
+  if (screen.WaitIdle()) {
+    seen.box = GetActiveWindow();
+    seen.navigationTitle = screen.Title();
+    seen.caption = TextOf(seen.box);
+    seen.message = MessageOf(seen.box);
+    screen.Key(VK_RETURN);
+    // SaveScoreLog returns once the box is dismissed.
+    seen.closedByEnter = result.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  }
+  if (!seen.closedByEnter) screen.Close();
+  ui.join();
+  seen.result = result.get();
+  seen.closedByEnter = seen.closedByEnter && !IsWindow(seen.box);
+  handheld::ResetPlatform();
+  return seen;
+}
+
+// One test for every outcome: they share the log beside this program, so they must not run
+// side by side in separate processes.
+TEST(SaveScoreLog, ReportsEachOutcomeInAMessageBoxThatEnterCloses) {
+  enum class Log { Absent, Directory, FullDevice };
+  struct Case {
+    const char* what;
+    const Edition& edition;
+    Log log;
+    const char16_t* message;
+  };
+  const Case cases[] = {
+      {"decathlon", kDecathlonEdition, Log::Absent, u"Saved as tenscore.txt"},
+      {"heptathlon", kHeptathlonEdition, Log::Absent, u"Saved as heptathlon.txt"},
+      // A directory stands in the log's place: the open fails, nothing is created.
+      {"log cannot be opened", kDecathlonEdition, Log::Directory, u"Could not save tenscore.txt"},
+      {"disk full", kDecathlonEdition, Log::FullDevice, u"Could not save tenscore.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::filesystem::path log = LogBesideThisProgram(c.edition);
+    std::filesystem::remove_all(log);
+    if (c.log == Log::Directory) std::filesystem::create_directory(log);
+    if (c.log == Log::FullDevice) std::filesystem::create_symlink("/dev/full", log);
+    FakeSheetView view(c.edition);
+    view.SetRow(0, u"10.5", u"975");
+    view.SetTotalText(u"975");
+
+    const Seen seen = SaveOnTheScreen(c.edition, view);
+
+    EXPECT_NE(seen.box, nullptr);
+    EXPECT_NE(seen.box, seen.mainWindow);
+    EXPECT_EQ(seen.navigationTitle, c.edition.title);
+    EXPECT_EQ(seen.caption, c.edition.title);
+    EXPECT_EQ(seen.message, c.message);
+    EXPECT_TRUE(seen.closedByEnter);
+    EXPECT_EQ(seen.result, 0);
+    if (c.log == Log::Directory) {
+      EXPECT_TRUE(std::filesystem::is_empty(log));
+    }
+    if (c.log == Log::Absent) {
+      const std::string bytes = ReadFileBytes(log.string());
+      EXPECT_NE(bytes.find(",\"100 m"), std::string::npos);
+      EXPECT_TRUE(bytes.ends_with(",\"******** Total points (so far) ********\",\"975\"\r\n"));
+    }
+    std::filesystem::remove_all(log);
+  }
+}
+
+}  // namespace
