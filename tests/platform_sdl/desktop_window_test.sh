@@ -64,6 +64,13 @@ env -u DISPLAY HANDHELD_SNAPSHOT="$work/headless.png" timeout 20 \
 [ -s "$work/headless.png" ] || fail "no headless snapshot"
 grep -qxF "clicked 102 $expected_text" "$work/headless.log" || fail "headless replay went astray"
 
+# A snapshot that cannot be written is an error, not a silent success.
+status=0
+env -u DISPLAY HANDHELD_SNAPSHOT="$work/missing/frame.png" timeout 20 \
+  "$probe" "$work/unwritable.log" 2>"$work/unwritable.err" || status=$?
+[ "$status" -ne 0 ] || fail "an unwritable snapshot ended with status 0"
+grep -q 'snapshot .* was not written' "$work/unwritable.err" || fail "no word on the lost snapshot"
+
 # A free display of our own: Xvfb picks the number and writes it when it is ready.
 width=$((240 * scale + 64 > 1024 ? 240 * scale + 64 : 1024))
 height=$((320 * scale + 64 > 768 ? 320 * scale + 64 : 768))
@@ -112,6 +119,10 @@ same_frame() {
     "$compare" "$work/window.xwd" "$work/headless.png" "$scale" 2>"$work/compare.err"
 }
 wait_for 5 same_frame || fail "window differs from the headless frame: $(cat "$work/compare.err")"
+# Unmapped and mapped again, the window has lost its pixels and must be drawn anew on exposure.
+xdotool windowunmap --sync "$wid"
+xdotool windowmap --sync "$wid"
+wait_for 5 same_frame || fail "window not redrawn after exposure: $(cat "$work/compare.err")"
 
 # The close button: WM_CLOSE, the window destroyed, WinMain's result as the exit status.
 "$close_window" "$wid"
