@@ -45,6 +45,7 @@ TEST(SaveThroughTheProgram, ReportsTheFileAndAppendsTheBlock) {
   EXPECT_EQ(TextOf(box), u"Tenscore - US");
   EXPECT_EQ(run.Screen().Title(), u"Tenscore - US");
   EXPECT_EQ(BoxText(box), u"Saved as tenscore.txt");
+  run.Screen().SavePng("tenscore_saved.png");
   run.Key(VK_RETURN);
   EXPECT_FALSE(IsWindow(box));
 

@@ -81,6 +81,7 @@ TEST(TenscoreProgram, InputPanelIsUpWhileAnEditCellHasTheFocus) {
   EXPECT_FALSE(handheld::InputPanelIsUp());
   run.TypeInto(0, kPerformance, u"1");
   EXPECT_TRUE(handheld::InputPanelIsUp());
+  run.Screen().SavePng("tenscore_input_panel.png");
   run.Press(0, kToPoints);
   EXPECT_FALSE(handheld::InputPanelIsUp());
 }
@@ -90,6 +91,7 @@ TEST(TenscoreProgram, AboutBoxOpensFromHelpAndClosesOnlyOnOk) {
   run.TapMenu("Help", "About");
   HWND box = GetActiveWindow();
   ASSERT_NE(box, MainWindow);
+  run.Screen().SavePng("tenscore_about.png");
   EXPECT_FALSE(IsWindowEnabled(MainWindow));
   run.Key(VK_ESCAPE);
   EXPECT_TRUE(IsWindow(box)) << "Escape sends IDCANCEL, which the box ignores";

@@ -180,10 +180,12 @@ TEST(ProgramResources, TheAboutPictureIsA240By325SixteenColourDib) {
     EXPECT_EQ(image->width, 240);
     EXPECT_EQ(image->height, 325);
 
-    // Where the box's OK button lies the picture is plain.
-    const std::uint32_t plain = image->pixels[250 * 240 + 140];
-    for (int y = 250; y < 280; ++y) {
-      for (int x = 140; x < 180; ++x) ASSERT_EQ(image->pixels[y * 240 + x], plain) << x << "," << y;
+    // Where the box's OK button lies the picture is plain: in the box's 8-point Arial a
+    // dialog unit is 6 x 12/8 pixels, so the button's 93, 154, 27 x 13 units cover about
+    // x 139..180, y 231..250 of the picture; a few pixels more all round.
+    const std::uint32_t plain = image->pixels[226 * 240 + 134];
+    for (int y = 226; y < 258; ++y) {
+      for (int x = 134; x < 186; ++x) ASSERT_EQ(image->pixels[y * 240 + x], plain) << x << "," << y;
     }
   }
   EXPECT_FALSE(std::ranges::equal(Find(TenscoreResources(), 2, IDB_ABOUT),

@@ -32,12 +32,12 @@ std::uint32_t Ink(Colour c) {
   return kOpaque | kAboutPalette[c];
 }
 
-constexpr int kBandHeight = 104;
+constexpr int kBandHeight = 92;
 constexpr double kTrackCentreX = 120;
 // Half a pixel, so that the lane lines of the straights fall on one row each.
-constexpr double kTrackCentreY = 166.5;
+constexpr double kTrackCentreY = 150.5;
 constexpr double kTrackHalfLength = 50;
-constexpr double kInfieldRadius = 36;
+constexpr double kInfieldRadius = 30;
 constexpr double kLaneWidth = 5;
 constexpr int kLanes = 4;
 
@@ -58,14 +58,14 @@ void DrawBand(Image& image) {
 
 void DrawTitle(Image& image, const EditionArt& art) {
   TextStyle title{.scale = 4, .letterGap = 2, .bold = true, .colour = Ink(kNight)};
-  DrawTextCentred(image, image.width / 2 + 2, 20 + 2, art.name, title);  // shadow
+  DrawTextCentred(image, image.width / 2 + 2, 14 + 2, art.name, title);  // shadow
   title.colour = Ink(kWhite);
-  DrawTextCentred(image, image.width / 2, 20, art.name, title);
+  DrawTextCentred(image, image.width / 2, 14, art.name, title);
 
   const TextStyle subtitle{.scale = 1, .letterGap = 1, .bold = true, .colour = Ink(kMist)};
-  DrawTextCentred(image, image.width / 2, 66, art.subtitle, subtitle);
+  DrawTextCentred(image, image.width / 2, 56, art.subtitle, subtitle);
   const TextStyle small{.scale = 1, .letterGap = 1, .bold = false, .colour = Ink(kSky)};
-  DrawTextCentred(image, image.width / 2, 82, "Combined events scoring tables", small);
+  DrawTextCentred(image, image.width / 2, 72, "Combined events scoring tables", small);
 }
 
 void DrawTrack(Image& image) {
@@ -107,18 +107,18 @@ void DrawTrack(Image& image) {
 
 void DrawEventCount(Image& image, const EditionArt& art) {
   const std::string count = std::to_string(art.eventCount);
-  const int top = static_cast<int>(kTrackCentreY) - 26;
+  const int top = static_cast<int>(kTrackCentreY) - 27;
   TextStyle digits{.scale = 6, .letterGap = 4, .bold = true, .colour = Ink(kInk)};
   DrawTextCentred(image, static_cast<int>(kTrackCentreX) + 2, top + 2, count, digits);
   digits.colour = Ink(kWhite);
   DrawTextCentred(image, static_cast<int>(kTrackCentreX), top, count, digits);
   const TextStyle events{.scale = 1, .letterGap = 1, .bold = true, .colour = Ink(kWhite)};
-  DrawTextCentred(image, static_cast<int>(kTrackCentreX), top + 46, "events", events);
+  DrawTextCentred(image, static_cast<int>(kTrackCentreX), top + 44, "events", events);
 }
 
 void DrawVersion(Image& image, std::string_view version) {
   const TextStyle style{.scale = 2, .letterGap = 2, .bold = false, .colour = Ink(kSlate)};
-  DrawTextCentred(image, image.width / 2, 232, "Version " + std::string(version), style);
+  DrawTextCentred(image, image.width / 2, 206, "Version " + std::string(version), style);
 }
 
 }  // namespace
