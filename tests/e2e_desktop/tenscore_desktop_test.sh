@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# The real tenscore program in a desktop window under Xvfb, worked through the X server with
+# xdotool: marks typed into cells, row buttons tapped, File > Save, Enter, File > Exit.
+#   tenscore_desktop_test.sh TENSCORE
+# Checks the log the save wrote beside the program and that Exit ends it with status 0.
+# Exits 77 (skip) when the X tools are missing.
+set -euo pipefail
+program=$1
+scale=2
+
+for tool in Xvfb xdotool timeout; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed (Debian: xvfb xdotool)"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+app_pid='' xvfb_pid=''
+cleanup() {
+  if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  for f in "$work"/*.err "$work"/tenscore.txt; do
+    [ -f "$f" ] && { echo "--- $(basename "$f")"; cat "$f"; } >&2
+  done
+  exit 1
+}
+wait_for() {
+  local tries=$(($1 * 20))
+  shift
+  while ! "$@" 2>/dev/null; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || return 1
+    sleep 0.05
+  done
+}
+
+# The log lies beside the program file: run a copy in a directory of our own.
+cp "$program" "$work/tenscore"
+unset SDL_VIDEODRIVER HANDHELD_SNAPSHOT HANDHELD_SCALE WAYLAND_DISPLAY
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -br 3>"$work/display" 2>"$work/xvfb.err" &
+xvfb_pid=$!
+wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+"$work/tenscore" 2>"$work/tenscore.err" &
+app_pid=$!
+wid=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tenscore - US$' | head -n1) ||
+  fail "no visible window titled 'Tenscore - US'"
+xdotool windowfocus --sync "$wid"
+
+# tap X Y: a stylus tap at a point of the handheld screen.
+tap() {
+  xdotool mousemove --window "$wid" $(($1 * scale + 1)) $(($2 * scale + 1)) click 1
+  sleep 0.1
+}
+# Rows start at y 36 on the screen (26 below the navigation bar, 10 into the window) and are
+# 22 pixels apart; the performance cell is at x 115, the to-points button at x 178.
+row_y() { echo $((36 + 22 * $1 + 10)); }
+
+tap 150 "$(row_y 0)"
+xdotool type --delay 20 -- "10.5"
+tap 183 "$(row_y 0)"
+tap 150 "$(row_y 1)"
+xdotool type --delay 20 -- "23'5\""
+tap 183 "$(row_y 1)"
+tap 150 "$(row_y 4)"
+xdotool type --delay 20 -- "48.2"
+tap 183 "$(row_y 4)"
+
+tap 12 307   # File
+tap 20 263   # Save
+wait_for 5 test -s "$work/tenscore.txt" || fail "File > Save wrote no log"
+xdotool key Return
+sleep 0.2
+tap 12 307   # File
+tap 20 283   # Exit
+
+wait_for 10 eval '! kill -0 "$app_pid"' || fail "tenscore did not end after File > Exit"
+status=0
+wait "$app_pid" || status=$?
+app_pid=''
+[ "$status" -eq 0 ] || fail "tenscore ended with status $status"
+
+log=$(tr -d '\r' <"$work/tenscore.txt")
+date=$(date +'"%m/%d/%Y/"')
+expected="$date,\"100 m (sec)\",\"10.5\",\"975\"
+$date,\"Long jump (ft)\",\"23'5\"\",\"846\"
+$date,\"400 m (sec)\",\"48.2\",\"899\"
+$date,\"******** Total points (so far) ********\",\"2720\""
+[ "$log" = "$expected" ] || fail "the log is not the sheet: $log"
+echo "PASS: tenscore worked in a desktop window"
