@@ -1,12 +1,16 @@
-// Placeholder until the shell part of the layer lands.
-#include "handheld/headless_screen.h"
+// The shell's part of a platform reset: the windows are already gone or about to go, so each
+// piece drops its handles and state.
 #include "shell/shell_hooks.h"
+#include "shell/shell_windows.h"
 
 namespace handheld {
 
-void UpdateNavigationBar() {}
-void ResetShellState() {}
-bool InputPanelIsUp() { return false; }
-HWND MenuBarWindow() { return nullptr; }
+void ResetShellState() {
+  ForgetMenuPopup();
+  ForgetMenuBar();
+  ForgetInputPanel();
+  ForgetNavigationBar();
+  ForgetDialogs();
+}
 
 }  // namespace handheld

@@ -1,0 +1,167 @@
+// Modal boxes built from an in-memory dialog template: dialog units from the template's font,
+// the items in template order, then the dialog manager's modal loop.
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "gdi/device_context.h"
+#include "handheld/screen.h"
+#include "resources/resource_formats.h"
+#include "shell/dialog_manager.h"
+#include "win_gdi.h"
+#include "win_resources.h"
+
+namespace handheld {
+namespace {
+
+struct FontDeleter {
+  void operator()(HFONT font) const { DeleteObject(font); }
+};
+using OwnedFont = std::unique_ptr<HFONT__, FontDeleter>;
+
+// Rounds like the platform's MulDiv.
+int ScaleRounded(int value, int numerator, int denominator) {
+  const long long product = static_cast<long long>(value) * numerator;
+  const long long half = denominator / 2;
+  return static_cast<int>(product >= 0 ? (product + half) / denominator
+                                       : (product - half) / denominator);
+}
+
+OwnedFont CreateTemplateFont(const DialogTemplateInfo& info) {
+  if (!(info.style & DS_SETFONT)) return nullptr;
+  LOGFONTW lf{};
+  // Points at 96 dots per inch.
+  lf.lfHeight = -ScaleRounded(info.pointSize, 96, 72);
+  lf.lfWeight = FW_NORMAL;
+  lf.lfCharSet = DEFAULT_CHARSET;
+  const std::size_t length = std::min<std::size_t>(info.faceName.size(), LF_FACESIZE - 1);
+  std::copy_n(info.faceName.begin(), length, lf.lfFaceName);
+  return OwnedFont(CreateFontIndirectW(&lf));
+}
+
+struct DialogBase {
+  int x = 1;
+  int y = 1;
+};
+
+// baseX: the average width of the Latin letters in the dialog font; baseY: its height.
+DialogBase MeasureDialogBase(HFONT font) {
+  HDC hdc = CreateScreenDC(POINT{0, 0}, kScreenRect);
+  SelectObject(hdc, font);
+  static constexpr char16_t kLetters[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  SIZE extent{};
+  GetTextExtentPoint32W(hdc, kLetters, 52, &extent);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(hdc, &metrics);
+  DestroyScreenDC(hdc);
+  return {std::max(1, static_cast<int>((extent.cx + 26) / 52)),
+          std::max(1, static_cast<int>(metrics.tmHeight))};
+}
+
+RECT ToPixels(const DialogBase& base, int x, int y, int cx, int cy) {
+  const int left = ScaleRounded(x, base.x, 4);
+  const int top = ScaleRounded(y, base.y, 8);
+  return {left, top, left + ScaleRounded(cx, base.x, 4), top + ScaleRounded(cy, base.y, 8)};
+}
+
+RECT PlaceBox(const DialogTemplateInfo& info, const DialogBase& base, HWND owner) {
+  RECT box = ToPixels(base, info.x, info.y, info.cx, info.cy);
+  const int width = box.right - box.left;
+  const int height = box.bottom - box.top;
+  POINT origin{kWorkAreaRect.left, kWorkAreaRect.top};
+  if (info.style & DS_CENTER) {
+    origin.x =
+        kWorkAreaRect.left + (kWorkAreaRect.right - kWorkAreaRect.left - width) / 2 - box.left;
+    origin.y =
+        kWorkAreaRect.top + (kWorkAreaRect.bottom - kWorkAreaRect.top - height) / 2 - box.top;
+  } else if (owner != nullptr) {
+    origin = POINT{0, 0};
+    ClientToScreen(owner, &origin);
+  }
+  OffsetRect(&box, origin.x, origin.y);
+  // A box taller or wider than the work area keeps its top left corner inside it.
+  OffsetRect(&box, std::max<LONG>(0, kWorkAreaRect.left - box.left),
+             std::max<LONG>(0, kWorkAreaRect.top - box.top));
+  return box;
+}
+
+LPCWSTR ItemClassName(const DialogItemTemplate& item) {
+  switch (item.classAtom) {
+    case 0x0080:
+      return u"BUTTON";
+    case 0x0081:
+      return u"EDIT";
+    case 0x0082:
+      return u"STATIC";
+    case 0:
+      return item.className.c_str();
+    default:
+      return nullptr;  // the layer has no list box, scroll bar or combo box
+  }
+}
+
+DialogItemKind KindOf(const DialogItemTemplate& item) {
+  const bool isButton =
+      item.classAtom == 0x0080 || (item.classAtom == 0 && item.className.size() == 6 &&
+                                   std::equal(item.className.begin(), item.className.end(),
+                                              u"BUTTON", [](char16_t a, char16_t b) {
+                                                return (a >= u'a' && a <= u'z' ? a - 32 : a) == b;
+                                              }));
+  if (!isButton) return DialogItemKind::Other;
+  switch (item.style & BS_TYPEMASK) {
+    case BS_PUSHBUTTON:
+      return DialogItemKind::PushButton;
+    case BS_DEFPUSHBUTTON:
+      return DialogItemKind::DefaultPushButton;
+    default:
+      return DialogItemKind::Other;
+  }
+}
+
+bool CreateItems(HWND box, HINSTANCE instance, const DialogTemplateInfo& info,
+                 const DialogBase& base, HFONT font) {
+  for (const DialogItemTemplate& item : info.items) {
+    LPCWSTR className = ItemClassName(item);
+    if (className == nullptr) return false;
+    const RECT r = ToPixels(base, item.x, item.y, item.cx, item.cy);
+    LPCWSTR name = item.titleIsOrdinal ? MAKEINTRESOURCE(item.titleOrdinal) : item.title.c_str();
+    void* creationData =
+        item.creationData.empty() ? nullptr : const_cast<std::uint8_t*>(item.creationData.data());
+    HWND control = CreateWindowExW(item.exStyle, className, name, item.style | WS_CHILD, r.left,
+                                   r.top, r.right - r.left, r.bottom - r.top, box,
+                                   reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(item.id)),
+                                   instance, creationData);
+    if (control == nullptr) return false;
+    AddDialogItem(box, control, KindOf(item));
+    if (font != nullptr) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  }
+  return true;
+}
+
+}  // namespace
+
+}  // namespace handheld
+
+INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, LPCDLGTEMPLATEW dialogTemplate, HWND owner,
+                                DLGPROC dialogProc, LPARAM initParam) {
+  using namespace handheld;
+  if (dialogTemplate == nullptr) return -1;
+  const auto bytes = ResourceBytesFrom(instance, dialogTemplate);
+  if (!bytes) return -1;
+  const auto info = ReadDialogTemplate(*bytes);
+  if (!info) return -1;
+
+  OwnedFont ownFont = CreateTemplateFont(*info);
+  HFONT font = ownFont ? ownFont.get() : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+  const DialogBase base = MeasureDialogBase(font);
+  const RECT place = PlaceBox(*info, base, owner);
+  HWND box = CreateDialogWindow(owner, info->style, info->exStyle, place, info->title.c_str(),
+                                dialogProc, font);
+  if (box == nullptr) return -1;
+  if (!CreateItems(box, instance, *info, base, font)) {
+    DiscardDialogWindow(box);
+    return -1;
+  }
+  // The box and its items are gone before the font is deleted.
+  return RunModalDialog(box, owner, initParam);
+}

@@ -1,0 +1,180 @@
+// SHSipPreference and the input panel: a keypad with what a cell of the programs takes, drawn
+// by the panel itself so that a tap on a key never moves the focus; a key types into the
+// focused window as a keystroke would.
+#include <array>
+#include <string>
+
+#include "aygshell.h"
+#include "handheld/headless_screen.h"
+#include "handheld/screen.h"
+#include "shell/shell_windows.h"
+#include "win_gdi.h"
+
+namespace handheld {
+namespace {
+
+constexpr char16_t kBackspace = u'\b';
+
+struct PanelKey {
+  RECT rect;  // in the panel's client area
+  char16_t ch;
+  const char16_t* label;
+};
+
+// Four rows of 20 pixels: a calculator block of digits on the left, the marks of times and
+// distances, backspace and space on the right.
+constexpr std::array<PanelKey, 17> kKeys{{
+    {{0, 0, 40, 20}, u'7', u"7"},
+    {{40, 0, 80, 20}, u'8', u"8"},
+    {{80, 0, 120, 20}, u'9', u"9"},
+    {{0, 20, 40, 40}, u'4', u"4"},
+    {{40, 20, 80, 40}, u'5', u"5"},
+    {{80, 20, 120, 40}, u'6', u"6"},
+    {{0, 40, 40, 60}, u'1', u"1"},
+    {{40, 40, 80, 60}, u'2', u"2"},
+    {{80, 40, 120, 60}, u'3', u"3"},
+    {{0, 60, 80, 80}, u'0', u"0"},
+    {{80, 60, 120, 80}, u'.', u"."},
+    {{120, 0, 180, 20}, u':', u":"},
+    {{180, 0, 240, 20}, u'\'', u"'"},
+    {{120, 20, 180, 40}, u'"', u"\""},
+    {{180, 20, 240, 40}, u'-', u"-"},
+    {{120, 40, 240, 60}, kBackspace, u"\u2190 back"},
+    {{120, 60, 240, 80}, u' ', u"space"},
+}};
+
+struct PanelState {
+  HWND window = nullptr;
+  bool up = false;
+  int pressed = -1;
+};
+
+PanelState& Panel() {
+  static PanelState panel;
+  return panel;
+}
+
+int KeyAt(POINT client) {
+  for (std::size_t i = 0; i < kKeys.size(); ++i) {
+    if (PtInRect(&kKeys[i].rect, client)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// The keystroke goes to the focused window through the queue, as the keyboard's would.
+void TypeKey(char16_t ch) {
+  HWND focus = GetFocus();
+  if (focus == nullptr) return;
+  if (ch == kBackspace) {
+    PostMessageW(focus, WM_KEYDOWN, VK_BACK, 1);
+    PostMessageW(focus, WM_KEYUP, VK_BACK, 1);
+    return;
+  }
+  const LPARAM packet = (static_cast<LPARAM>(ch) << 16) | 1;
+  PostMessageW(focus, WM_KEYDOWN, VK_PACKET, packet);
+  PostMessageW(focus, WM_KEYUP, VK_PACKET, packet);
+}
+
+void PaintPanel(HWND hwnd) {
+  PAINTSTRUCT ps;
+  HDC hdc = BeginPaint(hwnd, &ps);
+  RECT client;
+  GetClientRect(hwnd, &client);
+  FillSolid(hdc, client, RGB(72, 72, 80));
+  HFONT font = ShellFont(ShellFontRole::Keypad);
+  for (std::size_t i = 0; i < kKeys.size(); ++i) {
+    RECT face = kKeys[i].rect;
+    InflateRect(&face, -1, -1);
+    const bool pressed = static_cast<int>(i) == Panel().pressed;
+    FillSolid(hdc, face, pressed ? GetSysColor(COLOR_HIGHLIGHT) : RGB(236, 236, 240));
+    DrawLabel(hdc, font, pressed ? GetSysColor(COLOR_HIGHLIGHTTEXT) : RGB(0, 0, 0), kKeys[i].label,
+              face, DT_CENTER);
+  }
+  EndPaint(hwnd, &ps);
+}
+
+void ShowPressed(HWND hwnd, int key) {
+  Panel().pressed = key;
+  InvalidateRect(hwnd, nullptr, FALSE);
+}
+
+LRESULT InputPanelWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case WM_PAINT:
+      PaintPanel(hwnd);
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_LBUTTONDOWN: {
+      const int key = KeyAt(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+      if (key < 0) return 0;
+      ShowPressed(hwnd, key);
+      SetCapture(hwnd);
+      TypeKey(kKeys[key].ch);
+      return 0;
+    }
+    case WM_LBUTTONUP:
+      if (Panel().pressed >= 0) ShowPressed(hwnd, -1);
+      if (GetCapture() == hwnd) ReleaseCapture();
+      return 0;
+    case WM_DESTROY:
+      if (hwnd == Panel().window) Panel() = PanelState{};
+      return 0;
+    default:
+      return DefWindowProcW(hwnd, msg, wParam, lParam);
+  }
+}
+
+void RaisePanel() {
+  PanelState& panel = Panel();
+  if (panel.window != nullptr && IsWindow(panel.window)) {
+    ShowWindow(panel.window, SW_SHOW);
+    BringWindowToTop(panel.window);
+  } else {
+    panel.window = CreateWindowExW(
+        WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE,
+        ShellClass(u"HandheldInputPanel", InputPanelWndProc), u"", WS_POPUP | WS_VISIBLE,
+        kInputPanelRect.left, kInputPanelRect.top, kInputPanelRect.right - kInputPanelRect.left,
+        kInputPanelRect.bottom - kInputPanelRect.top, nullptr, nullptr, nullptr, nullptr);
+    if (panel.window == nullptr) return;
+  }
+  panel.up = true;
+}
+
+void LowerPanel() {
+  PanelState& panel = Panel();
+  if (panel.window != nullptr && IsWindow(panel.window)) {
+    if (GetCapture() == panel.window) ReleaseCapture();
+    ShowWindow(panel.window, SW_HIDE);
+  }
+  panel.pressed = -1;
+  panel.up = false;
+}
+
+}  // namespace
+
+bool InputPanelIsUp() {
+  return Panel().up && IsWindow(Panel().window);
+}
+
+void ForgetInputPanel() {
+  Panel() = PanelState{};
+}
+
+}  // namespace handheld
+
+BOOL SHSipPreference(HWND /*hwnd*/, SIPSTATE state) {
+  using namespace handheld;
+  switch (state) {
+    case SIP_UP:
+      if (!InputPanelIsUp()) RaisePanel();
+      return TRUE;
+    case SIP_DOWN:
+    case SIP_FORCEDOWN:
+      if (InputPanelIsUp()) LowerPanel();
+      return TRUE;
+    case SIP_UNCHANGED:
+      return TRUE;
+  }
+  return FALSE;
+}

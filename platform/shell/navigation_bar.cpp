@@ -1,0 +1,92 @@
+// The navigation bar along the top of the screen: the title of the active top-level window in
+// white bold on a dark bar. The window manager calls UpdateNavigationBar at every idle paint.
+#include <string>
+
+#include "handheld/screen.h"
+#include "shell/shell_hooks.h"
+#include "shell/shell_windows.h"
+#include "win_gdi.h"
+
+namespace handheld {
+namespace {
+
+constexpr COLORREF kBarColor = RGB(16, 36, 92);
+constexpr COLORREF kTitleColor = RGB(255, 255, 255);
+constexpr int kTitleIndent = 6;
+
+struct NavigationBarState {
+  HWND window = nullptr;
+  std::u16string title;
+};
+
+NavigationBarState& NavigationBar() {
+  static NavigationBarState bar;
+  return bar;
+}
+
+std::u16string TitleOf(HWND window) {
+  if (window == nullptr) return {};
+  std::u16string text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, u'\0');
+  text.resize(
+      static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+void PaintNavigationBar(HWND hwnd) {
+  PAINTSTRUCT ps;
+  HDC hdc = BeginPaint(hwnd, &ps);
+  RECT client;
+  GetClientRect(hwnd, &client);
+  FillSolid(hdc, client, kBarColor);
+  RECT text = client;
+  text.left += kTitleIndent;
+  text.right -= kTitleIndent;
+  DrawLabel(hdc, ShellFont(ShellFontRole::Title), kTitleColor, NavigationBar().title, text,
+            DT_LEFT);
+  EndPaint(hwnd, &ps);
+}
+
+LRESULT NavigationBarWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case WM_PAINT:
+      PaintNavigationBar(hwnd);
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_DESTROY:
+      if (hwnd == NavigationBar().window) NavigationBar() = NavigationBarState{};
+      return 0;
+    default:
+      return DefWindowProcW(hwnd, msg, wParam, lParam);
+  }
+}
+
+}  // namespace
+
+void UpdateNavigationBar() {
+  NavigationBarState& bar = NavigationBar();
+  HWND active = GetActiveWindow();
+  if (bar.window != nullptr && !IsWindow(bar.window)) bar = NavigationBarState{};
+  if (bar.window == nullptr) {
+    // The bar appears with the first window of a program.
+    if (active == nullptr) return;
+    bar.title = TitleOf(active);
+    bar.window = CreateWindowExW(
+        WS_EX_TOPMOST | WS_EX_TOOLWINDOW,
+        ShellClass(u"HandheldNavigationBar", NavigationBarWndProc), u"", WS_POPUP | WS_VISIBLE,
+        kNavigationBarRect.left, kNavigationBarRect.top,
+        kNavigationBarRect.right - kNavigationBarRect.left,
+        kNavigationBarRect.bottom - kNavigationBarRect.top, nullptr, nullptr, nullptr, nullptr);
+    return;
+  }
+  std::u16string title = TitleOf(active);
+  if (title == bar.title) return;
+  bar.title = std::move(title);
+  InvalidateRect(bar.window, nullptr, FALSE);
+}
+
+void ForgetNavigationBar() {
+  NavigationBar() = NavigationBarState{};
+}
+
+}  // namespace handheld
