@@ -22,9 +22,9 @@ class PaintingTest : public WindowTest {
     SetWindowLongW(w, GWL_USERDATA, PaintColour(colour));
     return w;
   }
-  std::vector<HWND> PaintedWindows() {
+  static std::vector<HWND> PaintedWindows() {
     std::vector<HWND> out;
-    for (const auto& m : LogOf({WM_PAINT})) out.push_back(m.hwnd);
+    for (const auto& p : Paints()) out.push_back(p.hwnd);
     return out;
   }
 };
@@ -47,7 +47,7 @@ TEST_F(PaintingTest, OnlyTheInvalidPartIsRepainted) {
   HWND a = Coloured(Child(main, 0, 0, 100, 50), kRed);
   HWND b = Coloured(Child(main, 120, 0, 100, 50), kBlue);
   screen_->RunUntilIdle();
-  Log().clear();
+  Paints().clear();
 
   Coloured(a, kGreen);
   Coloured(b, kGreen);  // not invalidated: keeps its old pixels
@@ -67,7 +67,7 @@ TEST_F(PaintingTest, OnlyTheInvalidPartIsRepainted) {
 TEST_F(PaintingTest, RepeatedInvalidationPaintsOnce) {
   HWND main = Coloured(TopLevel(0, 26, 240, 294), kGrey);
   screen_->RunUntilIdle();
-  Log().clear();
+  Paints().clear();
   for (int i = 0; i < 5; ++i) InvalidateRect(main, nullptr, TRUE);
   screen_->RunUntilIdle();
   EXPECT_EQ(PaintedWindows(), (std::vector<HWND>{main}));
@@ -92,7 +92,7 @@ TEST_F(PaintingTest, HidingAChildRepaintsWhatLiesBelow) {
   HWND child = Coloured(Child(main, 0, 0, 100, 50), kRed);
   HWND grandChild = Coloured(Child(child, 10, 10, 10, 10), kBlue);
   screen_->RunUntilIdle();
-  Log().clear();
+  Paints().clear();
   EXPECT_TRUE(ShowWindow(child, SW_HIDE));
   screen_->RunUntilIdle();
   EXPECT_EQ(PaintedWindows(), (std::vector<HWND>{main}));
@@ -111,28 +111,49 @@ TEST_F(PaintingTest, UpdateWindowPaintsAtOnce) {
   InvalidateRect(other, nullptr, TRUE);
   Coloured(child, kGreen);
   InvalidateRect(child, nullptr, TRUE);
-  Log().clear();
+  Paints().clear();
   ASSERT_TRUE(UpdateWindow(child));
   EXPECT_EQ(PaintedWindows(), (std::vector<HWND>{main, child}));
-  Log().clear();
+  Paints().clear();
   screen_->RunUntilIdle();  // the other window's area is still pending
   EXPECT_EQ(PaintedWindows(), (std::vector<HWND>{main, other}));
   EXPECT_EQ(screen_->Pixel(5, 30), Px(kGreen));
 }
 
-TEST_F(PaintingTest, PaintDcIsClippedAndRcPaintIsInClientCoordinates) {
+TEST_F(PaintingTest, RcPaintIsTheInvalidPartInEachWindowsClientCoordinates) {
   HWND main = TopLevel(0, 26, 240, 294);
+  HWND child = Child(main, 20, 30, 100, 100);
   screen_->RunUntilIdle();
-  const RECT part{30, 40, 50, 60};
-  InvalidateRect(main, &part, TRUE);
-  handheld::PaintInvalidAreas();
+  Paints().clear();
+  const RECT part{10, 10, 30, 20};
+  InvalidateRect(child, &part, TRUE);
+  screen_->RunUntilIdle();
+  ASSERT_EQ(Paints().size(), 2u);
+  EXPECT_EQ(Paints()[0].hwnd, main);
+  EXPECT_TRUE(SameRect(Paints()[0].rcPaint, RECT{30, 40, 50, 50}));
+  EXPECT_EQ(Paints()[1].hwnd, child);
+  EXPECT_TRUE(SameRect(Paints()[1].rcPaint, part));
+
   // Outside WM_PAINT, BeginPaint covers the whole visible window.
   PAINTSTRUCT ps{};
-  ASSERT_NE(BeginPaint(main, &ps), nullptr);
-  EXPECT_EQ((std::array{ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right, ps.rcPaint.bottom}),
-            (std::array<LONG, 4>{0, 0, 240, 294}));
-  EXPECT_TRUE(EndPaint(main, &ps));
-  EXPECT_FALSE(EndPaint(main, &ps));  // a DC is given back once
+  ASSERT_NE(BeginPaint(child, &ps), nullptr);
+  EXPECT_TRUE(SameRect(ps.rcPaint, RECT{0, 0, 100, 100}));
+  EXPECT_TRUE(EndPaint(child, &ps));
+  EXPECT_FALSE(EndPaint(child, &ps));  // a DC is given back once
+}
+
+// The part of a child outside its parent is neither painted nor invalidated.
+TEST_F(PaintingTest, ChildrenAreClippedToTheirParent) {
+  HWND main = Coloured(TopLevel(0, 26, 100, 100), kGrey);
+  HWND child = Coloured(Child(main, 50, 50, 100, 100), kRed);
+  screen_->RunUntilIdle();
+  EXPECT_EQ(screen_->Pixel(120, 90), handheld::kDesktopPixel);
+  EXPECT_EQ(screen_->Pixel(99, 125), Px(kRed));
+  Paints().clear();
+  const RECT outside{60, 60, 80, 80};
+  InvalidateRect(child, &outside, TRUE);
+  screen_->RunUntilIdle();
+  EXPECT_TRUE(Paints().empty());
 }
 
 TEST_F(PaintingTest, DefaultEraseUsesTheClassBrushOrSystemColour) {

@@ -22,6 +22,11 @@ std::vector<Message> LogOf(std::initializer_list<UINT> kinds) {
   return out;
 }
 
+std::vector<Paint>& Paints() {
+  static std::vector<Paint> paints;
+  return paints;
+}
+
 std::vector<HWND>& FocusDuringKillFocus() {
   static std::vector<HWND> focus;
   return focus;
@@ -41,6 +46,7 @@ namespace {
 void PaintOwnColour(HWND hwnd) {
   PAINTSTRUCT ps{};
   HDC dc = BeginPaint(hwnd, &ps);
+  Paints().push_back({hwnd, ps.rcPaint});
   const LONG data = GetWindowLongW(hwnd, GWL_USERDATA);
   if (data != 0) {
     HBRUSH brush = CreateSolidBrush(static_cast<COLORREF>(data - 1));
@@ -78,6 +84,7 @@ void WindowTest::SetUp() {
   screen_ = std::make_unique<handheld::HeadlessScreen>();
   Log().clear();
   FocusDuringKillFocus().clear();
+  Paints().clear();
   createResult = 0;
   lastCreate = CREATESTRUCTW{};
   WNDCLASSW wc{};

@@ -21,6 +21,10 @@ struct Message {
 };
 void PrintTo(const Message& m, std::ostream* os);
 
+inline bool SameRect(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
 // Every message the recorder class receives, in order.
 std::vector<Message>& Log();
 // The messages of the log that are of the given kinds.
@@ -32,6 +36,12 @@ extern const WCHAR kRecorderClass[];
 LONG PaintColour(COLORREF colour);
 // WM_CREATE returns this while it is not 0.
 extern LRESULT createResult;
+// The rcPaint that BeginPaint gave each WM_PAINT of the recorder class, in order.
+struct Paint {
+  HWND hwnd;
+  RECT rcPaint;
+};
+std::vector<Paint>& Paints();
 // GetFocus() as each WM_KILLFOCUS arrived.
 std::vector<HWND>& FocusDuringKillFocus();
 // The CREATESTRUCTW of the last WM_CREATE.

@@ -7,10 +7,6 @@
 namespace window_test {
 namespace {
 
-bool SameRect(const RECT& a, const RECT& b) {
-  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
 using LifecycleTest = WindowTest;
 
 TEST_F(LifecycleTest, DefaultTopLevelWindowTakesTheWorkAreaAndHearsOnlyCreate) {
