@@ -40,6 +40,10 @@ BOOL RecordingProc(HWND box, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (onInit != nullptr) onInit(box);
     return initResult;
   }
+  if (msg == WM_USER) {
+    DestroyWindow(box);
+    return TRUE;
+  }
   if (msg == WM_COMMAND && HIWORD(wParam) == 0) {
     record.clicks.push_back(LOWORD(wParam));
     record.focusAtClick.push_back(GetFocus());
@@ -212,11 +216,21 @@ TEST_F(DialogBoxTest, QuitEndsTheBoxAndReachesTheOuterLoop) {
   EXPECT_EQ(msg.wParam, 3u);
 }
 
-TEST_F(DialogBoxTest, DestroyingTheOwnerEndsTheBox) {
-  onInit = [](HWND) { PostMessageW(record.owner, WM_CLOSE, 0, 0); };
-  EXPECT_EQ(Show(kAboutId), 0);
+TEST_F(DialogBoxTest, DestroyingTheOwnerOrTheBoxEndsTheLoop) {
+  // Posted from WM_INITDIALOG, so that the destruction happens inside the modal loop.
+  void (*const destroyers[])(HWND) = {
+      [](HWND box) { PostMessageW(box, WM_USER, 0, 0); },
+      [](HWND) { PostMessageW(record.owner, WM_CLOSE, 0, 0); },
+  };
+  for (auto destroyer : destroyers) {
+    record.box = nullptr;
+    onInit = destroyer;
+    EXPECT_EQ(Show(kAboutId), 0);
+    EXPECT_NE(record.box, nullptr);
+    EXPECT_FALSE(IsWindow(record.box));
+    if (IsWindow(owner_)) EXPECT_TRUE(IsWindowEnabled(owner_));
+  }
   EXPECT_FALSE(IsWindow(owner_));
-  EXPECT_FALSE(IsWindow(record.box));
 }
 
 TEST_F(DialogBoxTest, UnreadableTemplateShowsNothing) {
