@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake clang clang-format libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libfreetype-dev libfontconfig-dev libpng-dev libsdl2-dev
+  libfreetype-dev libfontconfig-dev libpng-dev libsdl2-dev libx11-dev libxext-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xdotool x11-apps xfonts-base x11-utils
 )
