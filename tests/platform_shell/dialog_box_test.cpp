@@ -228,7 +228,9 @@ TEST_F(DialogBoxTest, DestroyingTheOwnerOrTheBoxEndsTheLoop) {
     EXPECT_EQ(Show(kAboutId), 0);
     EXPECT_NE(record.box, nullptr);
     EXPECT_FALSE(IsWindow(record.box));
-    if (IsWindow(owner_)) EXPECT_TRUE(IsWindowEnabled(owner_));
+    if (IsWindow(owner_)) {
+      EXPECT_TRUE(IsWindowEnabled(owner_));
+    }
   }
   EXPECT_FALSE(IsWindow(owner_));
 }
