@@ -8,46 +8,15 @@ set -euo pipefail
 program=$1
 scale=2
 
-for tool in Xvfb xdotool timeout; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (Debian: xvfb xdotool)"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-app_pid='' xvfb_pid=''
-cleanup() {
-  if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  for f in "$work"/*.err "$work"/tenscore.txt; do
-    [ -f "$f" ] && { echo "--- $(basename "$f")"; cat "$f"; } >&2
-  done
-  exit 1
-}
-wait_for() {
-  local tries=$(($1 * 20))
-  shift
-  while ! "$@" 2>/dev/null; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || return 1
-    sleep 0.05
-  done
-}
+# shellcheck source=../support/xvfb_session.sh
+source "$(dirname "$0")/../support/xvfb_session.sh"
+require_tools Xvfb xdotool timeout
 
 # The log lies beside the program file: run a copy in a directory of our own.
 cp "$program" "$work/tenscore"
 unset SDL_VIDEODRIVER HANDHELD_SNAPSHOT HANDHELD_SCALE WAYLAND_DISPLAY
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -br 3>"$work/display" 2>"$work/xvfb.err" &
-xvfb_pid=$!
-wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb 1024 768
 
 "$work/tenscore" 2>"$work/tenscore.err" &
 app_pid=$!

@@ -11,38 +11,9 @@ scale=${scale_setting:-2}
 expected_text='Hello,world!é'
 probe_exit=3  # the probe's WinMain result
 
-for tool in Xvfb xdotool xwd xwininfo xprop timeout; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (Debian: xvfb xdotool x11-apps x11-utils)"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-app_pid='' xvfb_pid=''
-cleanup() {
-  if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  for f in "$work"/*.log "$work"/*.err; do
-    [ -f "$f" ] && { echo "--- $(basename "$f")"; cat "$f"; } >&2
-  done
-  exit 1
-}
-# wait_for SECONDS COMMAND...: polls the command every 50 ms.
-wait_for() {
-  local tries=$(($1 * 20))
-  shift
-  while ! "$@" 2>/dev/null; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || return 1
-    sleep 0.05
-  done
-}
+# shellcheck source=../support/xvfb_session.sh
+source "$(dirname "$0")/../support/xvfb_session.sh"
+require_tools Xvfb xdotool xwd xwininfo xprop timeout
 cp "$steps_file" "$work/steps.txt"
 unset SDL_VIDEODRIVER HANDHELD_SNAPSHOT HANDHELD_SCALE WAYLAND_DISPLAY
 
@@ -71,14 +42,10 @@ env -u DISPLAY HANDHELD_SNAPSHOT="$work/missing/frame.png" timeout 20 \
 [ "$status" -ne 0 ] || fail "an unwritable snapshot ended with status 0"
 grep -q 'snapshot .* was not written' "$work/unwritable.err" || fail "no word on the lost snapshot"
 
-# A free display of our own: Xvfb picks the number and writes it when it is ready.
+# A screen with room for the whole window: xwd needs all of it on screen.
 width=$((240 * scale + 64 > 1024 ? 240 * scale + 64 : 1024))
 height=$((320 * scale + 64 > 768 ? 320 * scale + 64 : 768))
-Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp -br \
-  3>"$work/display" 2>"$work/xvfb.err" &
-xvfb_pid=$!
-wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb "$width" "$height"
 
 if [ -n "$scale_setting" ]; then export HANDHELD_SCALE=$scale_setting; fi
 "$probe" "$work/desktop.log" 2>"$work/desktop.err" &
