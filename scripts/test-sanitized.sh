@@ -13,6 +13,13 @@ seconds=${FUZZ_SECONDS:-60}
 for fuzzer in "$dir"/tests/fuzz/fuzz_*; do
   [ -x "$fuzzer" ] || continue
   corpus=$(mktemp -d)
+  log=$(mktemp)
   echo "fuzzing $(basename "$fuzzer") for ${seconds}s"
-  "$fuzzer" -max_total_time="$seconds" -print_final_stats=1 "$corpus"
+  if ! "$fuzzer" -max_total_time="$seconds" -print_final_stats=1 "$corpus" >"$log" 2>&1; then
+    cat "$log"
+    echo "FAIL: $(basename "$fuzzer") found a fault" >&2
+    exit 1
+  fi
+  grep -E '^(Done|stat::number_of_executed_units)' "$log" || tail -n 3 "$log"
+  rm -rf "$corpus" "$log"
 done
