@@ -12,6 +12,9 @@ struct ConversionCase {
   bool usedDefault;
 };
 
+// Names the case in test listings by its expected bytes.
+void PrintTo(const ConversionCase& c, std::ostream* out) { *out << '"' << c.narrow << '"'; }
+
 class CodePageTest : public testing::TestWithParam<ConversionCase> {};
 
 TEST_P(CodePageTest, ConvertsWithTerminator) {
