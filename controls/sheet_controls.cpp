@@ -43,7 +43,9 @@ std::u16string ControlText(HWND control) {
   return text;
 }
 
-bool ValidRow(int row) { return row >= 0 && row < SheetRowCount; }
+bool ValidRow(int row) {
+  return row >= 0 && row < SheetRowCount;
+}
 
 class ControlsView final : public SheetView {
  public:
@@ -53,7 +55,9 @@ class ControlsView final : public SheetView {
   void SetCellText(int row, SheetColumn column, const std::u16string& text) override {
     if (ValidRow(row)) SetWindowTextW(SheetControls[column][row], text.c_str());
   }
-  std::u16string TotalText() const override { return ControlText(SheetControls[kColTotalValue][0]); }
+  std::u16string TotalText() const override {
+    return ControlText(SheetControls[kColTotalValue][0]);
+  }
   void SetTotalText(const std::u16string& text) override {
     SetWindowTextW(SheetControls[kColTotalValue][0], text.c_str());
   }
@@ -90,9 +94,9 @@ void CreateSheetControls(HINSTANCE instance, HWND mainWindow, const Edition& edi
     for (int column = ColLabel; column <= ColPoints; ++column) {
       const ControlPlace& place = kRowControls[column];
       const WCHAR* text = column == ColLabel ? edition.events[row].label : nullptr;
-      SheetControls[column][row] = CreateControl(instance, mainWindow, place.className, text,
-                                                 style | place.extraStyle, place.x, y,
-                                                 place.width, place.height);
+      SheetControls[column][row] =
+          CreateControl(instance, mainWindow, place.className, text, style | place.extraStyle,
+                        place.x, y, place.width, place.height);
     }
     SetWindowLongW(SheetControls[ColToPerformance][row], GWL_USERDATA,
                    TAG_TO_PERFORMANCE_BASE + row);
@@ -126,4 +130,6 @@ HBRUSH ApplyControlStyle(HDC dc, HWND control) {
   return SheetBackground;
 }
 
-SheetView& SheetControlsView() { return View; }
+SheetView& SheetControlsView() {
+  return View;
+}

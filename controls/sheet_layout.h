@@ -13,11 +13,11 @@ struct ControlPlace {
 
 // The five controls of an event row, in column order.
 inline constexpr ControlPlace kRowControls[5] = {
-    {u"STATIC", 5, 105, 20, 0},          // ColLabel
-    {u"EDIT", 115, 45, 20, WS_BORDER},   // ColPerformance
-    {u"BUTTON", 164, 10, 20, 0},         // ColToPerformance
-    {u"BUTTON", 178, 10, 20, 0},         // ColToPoints
-    {u"EDIT", 193, 40, 20, WS_BORDER},   // ColPoints
+    {u"STATIC", 5, 105, 20, 0},         // ColLabel
+    {u"EDIT", 115, 45, 20, WS_BORDER},  // ColPerformance
+    {u"BUTTON", 164, 10, 20, 0},        // ColToPerformance
+    {u"BUTTON", 178, 10, 20, 0},        // ColToPoints
+    {u"EDIT", 193, 40, 20, WS_BORDER},  // ColPoints
 };
 
 // Rows behind the first page stand in the places of the first rows and start hidden.

@@ -48,9 +48,9 @@ int StartUp(HINSTANCE instance) {
   MainWindowClass.lpszClassName = kClassName;
   RegisterClassW(&MainWindowClass);
 
-  MainWindow = CreateWindowExW(0, kClassName, edition.title, WS_VISIBLE, CW_USEDEFAULT,
-                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
-                               instance, nullptr);
+  MainWindow =
+      CreateWindowExW(0, kClassName, edition.title, WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT,
+                      CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
   CreateMenuBar(instance);
   CreateSheetControls(instance, MainWindow, edition, BackgroundBrush);
   StartScoreSheet(edition, SheetControlsView());

@@ -1,4 +1,6 @@
 // The heptathlon program.
 #include "shell/app_shell.h"
 
-const Edition& ProgramEdition() { return kHeptathlonEdition; }
+const Edition& ProgramEdition() {
+  return kHeptathlonEdition;
+}

@@ -6,6 +6,10 @@ namespace {
 std::optional<ScoreSheet> Sheet;
 }
 
-void StartScoreSheet(const Edition& edition, SheetView& view) { Sheet.emplace(edition, view); }
+void StartScoreSheet(const Edition& edition, SheetView& view) {
+  Sheet.emplace(edition, view);
+}
 
-ScoreSheet* ProgramScoreSheet() { return Sheet ? &*Sheet : nullptr; }
+ScoreSheet* ProgramScoreSheet() {
+  return Sheet ? &*Sheet : nullptr;
+}

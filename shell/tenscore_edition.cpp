@@ -1,4 +1,6 @@
 // The decathlon program.
 #include "shell/app_shell.h"
 
-const Edition& ProgramEdition() { return kDecathlonEdition; }
+const Edition& ProgramEdition() {
+  return kDecathlonEdition;
+}

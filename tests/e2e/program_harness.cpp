@@ -12,12 +12,16 @@ namespace {
 
 // Screen points of the menu bar's buttons and of the popup items (20 pixels each, right above
 // the bar).
-POINT MenuPoint(const char* menu) { return std::strcmp(menu, "File") == 0 ? POINT{12, 307} : POINT{45, 307}; }
+POINT MenuPoint(const char* menu) {
+  return std::strcmp(menu, "File") == 0 ? POINT{12, 307} : POINT{45, 307};
+}
 int ItemIndex(const char* item) {
   if (std::strcmp(item, "Exit") == 0) return 1;
   return 0;  // Save, About
 }
-int ItemCount(const char* menu) { return std::strcmp(menu, "File") == 0 ? 2 : 1; }
+int ItemCount(const char* menu) {
+  return std::strcmp(menu, "File") == 0 ? 2 : 1;
+}
 
 int RowTop(int row) {
   const int rowsPerPage = ProgramEdition().rowsPerPage;
@@ -113,7 +117,9 @@ void ProgramRun::TypeInto(int row, int column, const std::u16string& text) {
   Type(text);
 }
 
-void ProgramRun::Press(int row, int column) { TapClient(kColumnX[column] + 5, RowTop(row) + 10); }
+void ProgramRun::Press(int row, int column) {
+  TapClient(kColumnX[column] + 5, RowTop(row) + 10);
+}
 
 int ProgramRun::Join() {
   thread_.join();

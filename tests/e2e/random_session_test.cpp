@@ -25,7 +25,9 @@ bool IsSheetButton(HWND window) {
 }
 
 // The File > Exit item, right above the bar at its left end, is never tapped.
-bool OnExitItem(int x, int y) { return x < 120 && y >= 274 && y < 294; }
+bool OnExitItem(int x, int y) {
+  return x < 120 && y >= 274 && y < 294;
+}
 
 TEST(RandomSession, TotalAlwaysFollowsThePointsCells) {
   const unsigned seed = 20061218;
@@ -34,8 +36,8 @@ TEST(RandomSession, TotalAlwaysFollowsThePointsCells) {
   ProgramRun run;
   const int rows = ProgramEdition().eventCount;
   const std::u16string keys = u"0123456789.:'\"- +ab";
-  const UINT specialKeys[] = {VK_BACK, VK_DELETE, VK_LEFT, VK_RIGHT, VK_HOME, VK_END,
-                              VK_RETURN, VK_ESCAPE};
+  const UINT specialKeys[] = {VK_BACK, VK_DELETE, VK_LEFT,   VK_RIGHT,
+                              VK_HOME, VK_END,    VK_RETURN, VK_ESCAPE};
 
   int taps = 0;
   for (int step = 0; taps < length; ++step) {
@@ -48,8 +50,8 @@ TEST(RandomSession, TotalAlwaysFollowsThePointsCells) {
       ++taps;
       POINT p{x, y};
       HWND target = WindowFromPoint(p);
-      const bool onButton = IsSheetButton(target) && IsWindowEnabled(MainWindow) &&
-                            GetFocus() != target;
+      const bool onButton =
+          IsSheetButton(target) && IsWindowEnabled(MainWindow) && GetFocus() != target;
       run.Tap(x, y);
       ASSERT_FALSE(run.Finished()) << "seed " << seed << ", step " << step;
       // A button takes the focus when pressed; a tap that only closed an open menu did not
@@ -63,7 +65,8 @@ TEST(RandomSession, TotalAlwaysFollowsThePointsCells) {
       const std::size_t count = std::uniform_int_distribution<std::size_t>(1, 4)(random);
       std::u16string text;
       for (std::size_t i = 0; i < count; ++i) {
-        text.push_back(keys[std::uniform_int_distribution<std::size_t>(0, keys.size() - 1)(random)]);
+        text.push_back(
+            keys[std::uniform_int_distribution<std::size_t>(0, keys.size() - 1)(random)]);
       }
       run.Type(text);
     } else {

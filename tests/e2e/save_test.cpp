@@ -25,7 +25,8 @@ std::string ReadAll(const std::filesystem::path& path) {
 
 // The box's text is that of its static child.
 std::u16string BoxText(HWND box) {
-  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
     if (GetDlgCtrlID(child) != IDOK && !TextOf(child).empty()) return TextOf(child);
   }
   return {};

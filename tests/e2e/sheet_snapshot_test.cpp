@@ -10,15 +10,16 @@
 namespace {
 
 struct Ink {
-  int pixels = 0;   // pixels that differ from the background
-  int exact = 0;    // pixels of exactly the text colour
-  int top = 1000;   // inked rows, screen coordinates
+  int pixels = 0;  // pixels that differ from the background
+  int exact = 0;   // pixels of exactly the text colour
+  int top = 1000;  // inked rows, screen coordinates
   int bottom = -1;
 };
 
 // Inked pixels of a screen rectangle drawn in `color` on `background`; fails the test for a
 // pixel that is neither the background nor a shade towards the colour.
-Ink InkIn(const handheld::Framebuffer& frame, RECT r, std::uint32_t color, std::uint32_t background) {
+Ink InkIn(const handheld::Framebuffer& frame, RECT r, std::uint32_t color,
+          std::uint32_t background) {
   Ink ink;
   for (int y = r.top; y < r.bottom; ++y) {
     for (int x = r.left; x < r.right; ++x) {
@@ -39,13 +40,15 @@ RECT ScreenRect(HWND control) {
   return r;
 }
 
-std::string SnapshotPath(const char* name) { return std::string(name) + ".png"; }
+std::string SnapshotPath(const char* name) {
+  return std::string(name) + ".png";
+}
 
 TEST(SheetSnapshot, ShowsTheSheetInItsFontsAndColours) {
   ProgramRun run;
   const handheld::Framebuffer frame = run.Screen().Frame();
-  run.Screen().SavePng(SnapshotPath(ProgramEdition().eventCount == 10 ? "tenscore_sheet"
-                                                                       : "heptathlon_sheet"));
+  run.Screen().SavePng(
+      SnapshotPath(ProgramEdition().eventCount == 10 ? "tenscore_sheet" : "heptathlon_sheet"));
   constexpr std::uint32_t kGrey = 0xF5F5F5, kBlack = 0x000000, kBlue = 0x0000C3;
 
   const Ink label = InkIn(frame, ScreenRect(run.Cell(0, 0)), kBlack, kGrey);

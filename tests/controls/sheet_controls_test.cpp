@@ -1,0 +1,171 @@
+// The grid of controls the sheet is made of: places, styles, tags, the colour hook and the
+// view on the controls.
+#include "controls/sheet_controls.h"
+
+#include <gtest/gtest.h>
+
+#include "handheld/headless_screen.h"
+#include "sheet/control_tag.h"
+
+namespace {
+
+LRESULT ParentProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_CTLCOLORSTATIC || msg == WM_CTLCOLOREDIT) {
+    return reinterpret_cast<LRESULT>(
+        ApplyControlStyle(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)));
+  }
+  return DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+class SheetControlsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    handheld::ResetPlatform();
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = ParentProc;
+    wc.lpszClassName = u"SheetParent";
+    RegisterClassW(&wc);
+    parent_ = CreateWindowExW(0, u"SheetParent", u"", WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT,
+                              CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, nullptr, nullptr);
+    brush_ = CreateSolidBrush(RGB(245, 245, 245));
+  }
+  void TearDown() override {
+    handheld::ResetPlatform();
+    DeleteObject(brush_);
+  }
+
+  // The children in creation order: five per row, then the sheet-wide controls.
+  std::vector<HWND> Children() const {
+    std::vector<HWND> children;
+    for (HWND c = GetWindow(parent_, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT)) {
+      children.push_back(c);
+    }
+    return children;
+  }
+
+  handheld::HeadlessScreen screen_;
+  HWND parent_ = nullptr;
+  HBRUSH brush_ = nullptr;
+};
+
+struct Expected {
+  const char16_t* className;
+  int x, width, height;
+  DWORD extra;
+};
+constexpr Expected kRow[5] = {{u"STATIC", 5, 105, 20, 0},
+                              {u"EDIT", 115, 45, 20, WS_BORDER},
+                              {u"BUTTON", 164, 10, 20, 0},
+                              {u"BUTTON", 178, 10, 20, 0},
+                              {u"EDIT", 193, 40, 20, WS_BORDER}};
+
+RECT ClientRect(HWND control, HWND parent) {
+  RECT r;
+  GetWindowRect(control, &r);
+  RECT p;
+  GetWindowRect(parent, &p);
+  OffsetRect(&r, -p.left, -p.top);
+  return r;
+}
+
+TEST_F(SheetControlsTest, DecathlonGridHasItsPlacesStylesAndTags) {
+  CreateSheetControls(nullptr, parent_, kDecathlonEdition, brush_);
+  const std::vector<HWND> children = Children();
+  ASSERT_EQ(children.size(), 10u * 5 + 3);
+  const int tops[10] = {10, 32, 54, 76, 98, 120, 142, 10, 32, 54};
+  for (int row = 0; row < 10; ++row) {
+    for (int column = 0; column < 5; ++column) {
+      SCOPED_TRACE(testing::Message() << "row " << row << ", column " << column);
+      HWND control = children[static_cast<std::size_t>(row * 5 + column)];
+      const RECT r = ClientRect(control, parent_);
+      EXPECT_EQ(r.left, kRow[column].x);
+      EXPECT_EQ(r.top, tops[row]);
+      EXPECT_EQ(r.right - r.left, kRow[column].width);
+      EXPECT_EQ(r.bottom - r.top, kRow[column].height);
+      const DWORD rowStyle = row < 7 ? WS_CHILD | WS_VISIBLE : WS_CHILD;
+      EXPECT_EQ(static_cast<DWORD>(GetWindowLongW(control, GWL_STYLE)),
+                rowStyle | kRow[column].extra);
+      const LONG tag = column == 2 ? 100 + row : column == 3 ? 200 + row : 0;
+      EXPECT_EQ(GetWindowLongW(control, GWL_USERDATA), tag);
+      EXPECT_EQ(GetDlgCtrlID(control), 0);
+    }
+  }
+  const struct {
+    const char16_t* text;
+    RECT place;
+    LONG tag;
+  } sheetWide[3] = {{u"Total points:", {3, 167, 108, 185}, TAG_EMPHASIS},
+                    {u"0", {115, 167, 185, 185}, TAG_EMPHASIS},
+                    {u">", {211, 166, 231, 186}, TAG_PAGE_TOGGLE}};
+  for (int i = 0; i < 3; ++i) {
+    HWND control = children[50 + static_cast<std::size_t>(i)];
+    const RECT r = ClientRect(control, parent_);
+    EXPECT_EQ(r.left, sheetWide[i].place.left);
+    EXPECT_EQ(r.top, sheetWide[i].place.top);
+    EXPECT_EQ(r.right, sheetWide[i].place.right);
+    EXPECT_EQ(r.bottom, sheetWide[i].place.bottom);
+    EXPECT_EQ(GetWindowLongW(control, GWL_USERDATA), sheetWide[i].tag);
+    EXPECT_EQ(static_cast<DWORD>(GetWindowLongW(control, GWL_STYLE)), WS_CHILD | WS_VISIBLE);
+    WCHAR text[32];
+    GetWindowTextW(control, text, 32);
+    EXPECT_EQ(std::u16string(text), sheetWide[i].text);
+  }
+}
+
+TEST_F(SheetControlsTest, HeptathlonGridHasSevenVisibleRowsAndNoToggle) {
+  CreateSheetControls(nullptr, parent_, kHeptathlonEdition, brush_);
+  const std::vector<HWND> children = Children();
+  ASSERT_EQ(children.size(), 7u * 5 + 2);
+  for (HWND control : children) {
+    EXPECT_TRUE(IsWindowVisible(control));
+    EXPECT_NE(GetWindowLongW(control, GWL_USERDATA), TAG_PAGE_TOGGLE);
+  }
+  SheetControlsView().SetToggleCaption(u"<");  // no toggle: nothing to change, no harm
+}
+
+TEST_F(SheetControlsTest, HookStylesByTagAndTreatsOtherTagsAsPlain) {
+  CreateSheetControls(nullptr, parent_, kDecathlonEdition, brush_);
+  const std::vector<HWND> children = Children();
+  const struct {
+    HWND control;
+    COLORREF colour;
+  } cases[] = {{children[0], RGB(0, 0, 0)},     // a label, tag 0
+               {children[50], RGB(0, 0, 195)},  // "Total points:", tag 1
+               {children[52], RGB(0, 0, 0)},    // the toggle, tag 300
+               {children[3], RGB(0, 0, 0)}};    // a to-points button, tag 200
+  for (const auto& c : cases) {
+    HDC dc = GetDC(parent_);
+    SetBkMode(dc, OPAQUE);
+    EXPECT_EQ(ApplyControlStyle(dc, c.control), brush_);
+    EXPECT_EQ(GetBkMode(dc), TRANSPARENT);
+    EXPECT_EQ(GetTextColor(dc), c.colour);
+    TEXTMETRICW metrics;
+    GetTextMetricsW(dc, &metrics);
+    EXPECT_EQ(metrics.tmHeight, c.colour == RGB(0, 0, 195) ? 16 : 12);
+    ReleaseDC(parent_, dc);
+  }
+}
+
+TEST_F(SheetControlsTest, ViewReadsAndWritesWholeTextsAndShowsRows) {
+  CreateSheetControls(nullptr, parent_, kDecathlonEdition, brush_);
+  SheetView& view = SheetControlsView();
+  EXPECT_EQ(view.CellText(0, ColLabel), u"100 m (sec)");
+  EXPECT_EQ(view.CellText(9, ColLabel), u"1500 m (sec)");
+  EXPECT_EQ(view.CellText(3, ColPoints), u"");
+  const std::u16string longText(300, u'7');
+  view.SetCellText(3, ColPoints, longText);
+  EXPECT_EQ(view.CellText(3, ColPoints), longText);
+  view.SetTotalText(u"1234");
+  EXPECT_EQ(view.TotalText(), u"1234");
+  HWND label8 = Children()[8 * 5];
+  view.ShowRow(8, true);
+  EXPECT_TRUE(IsWindowVisible(label8));
+  view.ShowRow(8, false);
+  EXPECT_FALSE(IsWindowVisible(label8));
+  EXPECT_EQ(view.CellText(8, ColLabel), u"Javelin Throw (ft)") << "hiding keeps the texts";
+  // Rows outside the sheet are no cells at all.
+  view.SetCellText(10, ColPoints, u"1");
+  EXPECT_EQ(view.CellText(-1, ColPoints), u"");
+}
+
+}  // namespace
