@@ -13,8 +13,8 @@ struct InputEvent {
   Kind kind;
   int x = 0;  // screen point, stylus events
   int y = 0;
-  UINT key = 0;       // virtual key, key events
-  char16_t ch = 0;    // typed UTF-16 unit, Character
+  UINT key = 0;     // virtual key, key events
+  char16_t ch = 0;  // typed UTF-16 unit, Character
 };
 
 // Any thread. Wakes a UI thread blocked in BlockUntilInput.

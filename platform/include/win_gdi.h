@@ -79,7 +79,7 @@ HBRUSH GetSysColorBrush(int index);
 
 HBRUSH CreateSolidBrush(COLORREF color);
 HFONT CreateFontIndirectW(const LOGFONTW* font);
-BOOL DeleteObject(HGDIOBJ object);  // stock objects are not deleted
+BOOL DeleteObject(HGDIOBJ object);              // stock objects are not deleted
 HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object);  // fonts, brushes, bitmaps (memory DCs)
 int GetObjectW(HGDIOBJ object, int size, LPVOID out);
 

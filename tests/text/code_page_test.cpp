@@ -13,7 +13,9 @@ struct ConversionCase {
 };
 
 // Names the case in test listings by its expected bytes.
-void PrintTo(const ConversionCase& c, std::ostream* out) { *out << '"' << c.narrow << '"'; }
+void PrintTo(const ConversionCase& c, std::ostream* out) {
+  *out << '"' << c.narrow << '"';
+}
 
 class CodePageTest : public testing::TestWithParam<ConversionCase> {};
 
