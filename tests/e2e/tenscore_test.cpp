@@ -65,6 +65,7 @@ TEST(TenscoreProgram, PageToggleSwapsRowsAndHiddenRowsStillCount) {
   EXPECT_FALSE(IsWindowVisible(run.Cell(0, kLabel)));
   EXPECT_TRUE(IsWindowVisible(run.Cell(8, kLabel)));
   run.TypeInto(8, kPoints, u"90");
+  run.Screen().SavePng("tenscore_second_page.png");
   run.Tap(215, 170 + 26);
   EXPECT_EQ(TextOf(run.Toggle()), u">");
   EXPECT_TRUE(IsWindowVisible(run.Cell(0, kLabel)));
