@@ -7,7 +7,8 @@
 #define CP_ACP 0
 #define CP_UTF8 65001
 
-// Converts wide text to the ANSI code page (Windows-1252). cchWideChar -1 converts up to and
+// Converts wide text to the ANSI code page CP_ACP (Windows-1252) or to CP_UTF8 (an unpaired
+// surrogate becomes U+FFFD). cchWideChar -1 converts up to and
 // including the terminator. cbMultiByte 0 asks for the size needed. A character that the code
 // page lacks becomes lpDefaultChar[0] ('?' when null) and sets *lpUsedDefaultChar. Returns the
 // number of bytes written (the terminator counted when converted), or 0 when the buffer is too

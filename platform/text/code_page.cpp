@@ -1,5 +1,7 @@
-// WideCharToMultiByte for the ANSI code page of US English devices, Windows-1252.
+// WideCharToMultiByte for the ANSI code page of US English devices, Windows-1252, and for
+// UTF-8.
 #include <array>
+#include <string>
 
 #include "win_text.h"
 
@@ -29,38 +31,74 @@ bool IsLowSurrogate(char16_t c) {
   return c >= 0xDC00 && c <= 0xDFFF;
 }
 
+// The bytes of the character at text[i] (a surrogate pair counts as one, and *i moves past
+// it) in the code page; false when the code page lacks it.
+bool EncodeWindows1252(const WCHAR* text, std::size_t length, std::size_t* i, std::string* bytes) {
+  const int byte = ToWindows1252(text[*i]);
+  if (byte >= 0) {
+    bytes->push_back(static_cast<char>(byte));
+    return true;
+  }
+  if (IsHighSurrogate(text[*i]) && *i + 1 < length && IsLowSurrogate(text[*i + 1])) ++*i;
+  return false;
+}
+
+// UTF-8, the encoding of the host's file names; an unpaired surrogate becomes U+FFFD.
+bool EncodeUtf8(const WCHAR* text, std::size_t length, std::size_t* i, std::string* bytes) {
+  char32_t c = text[*i];
+  if (IsHighSurrogate(text[*i]) && *i + 1 < length && IsLowSurrogate(text[*i + 1])) {
+    c = 0x10000 + ((c - 0xD800) << 10) + (text[*i + 1] - 0xDC00);
+    ++*i;
+  } else if (IsHighSurrogate(text[*i]) || IsLowSurrogate(text[*i])) {
+    c = 0xFFFD;
+  }
+  if (c < 0x80) {
+    bytes->push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    bytes->push_back(static_cast<char>(0xC0 | (c >> 6)));
+    bytes->push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    bytes->push_back(static_cast<char>(0xE0 | (c >> 12)));
+    bytes->push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    bytes->push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    bytes->push_back(static_cast<char>(0xF0 | (c >> 18)));
+    bytes->push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    bytes->push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    bytes->push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+  return true;
+}
+
 }  // namespace
 
 int WideCharToMultiByte(UINT codePage, DWORD /*flags*/, LPCWSTR lpWideCharStr, int cchWideChar,
                         LPSTR lpMultiByteStr, int cbMultiByte, LPCSTR lpDefaultChar,
                         LPBOOL lpUsedDefaultChar) {
   if (lpWideCharStr == nullptr || cbMultiByte < 0 || (cbMultiByte > 0 && !lpMultiByteStr) ||
-      cchWideChar == 0 || cchWideChar < -1 || codePage != CP_ACP) {
+      cchWideChar == 0 || cchWideChar < -1 || (codePage != CP_ACP && codePage != CP_UTF8)) {
     return 0;
   }
-  std::size_t length =
+  const auto encode = codePage == CP_UTF8 ? EncodeUtf8 : EncodeWindows1252;
+  const std::size_t length =
       cchWideChar == -1 ? wcslen(lpWideCharStr) + 1 : static_cast<std::size_t>(cchWideChar);
   const char defaultChar = lpDefaultChar ? lpDefaultChar[0] : '?';
   if (lpUsedDefaultChar) *lpUsedDefaultChar = FALSE;
   int written = 0;
+  std::string bytes;
   for (std::size_t i = 0; i < length; ++i) {
-    int byte = ToWindows1252(lpWideCharStr[i]);
-    if (byte < 0) {
-      byte = static_cast<unsigned char>(defaultChar);
+    bytes.clear();
+    if (!encode(lpWideCharStr, length, &i, &bytes)) {
+      bytes.push_back(defaultChar);
       if (lpUsedDefaultChar) *lpUsedDefaultChar = TRUE;
-      // A character beyond the 16-bit range is one character: its surrogate pair gives one
-      // default character.
-      if (IsHighSurrogate(lpWideCharStr[i]) && i + 1 < length &&
-          IsLowSurrogate(lpWideCharStr[i + 1])) {
-        ++i;
-      }
     }
     if (cbMultiByte == 0) {
-      ++written;
+      written += static_cast<int>(bytes.size());
       continue;
     }
-    if (written == cbMultiByte) return 0;  // buffer too small
-    lpMultiByteStr[written++] = static_cast<char>(byte);
+    // A character that does not fit whole makes the buffer too small.
+    if (cbMultiByte - written < static_cast<int>(bytes.size())) return 0;
+    for (char b : bytes) lpMultiByteStr[written++] = b;
   }
   return written;
 }

@@ -69,6 +69,31 @@ TEST(CodePageTest, OwnDefaultCharacter) {
   EXPECT_EQ(usedDefault, TRUE);
 }
 
+TEST(CodePageTest, Utf8ForHostFileNames) {
+  const struct {
+    std::u16string wide;
+    std::string bytes;
+  } cases[] = {{u"/opt/a", "/opt/a"},
+               {u"jos\u00E9", "jos\xC3\xA9"},
+               {u"\u20AC\u4E2D", "\xE2\x82\xAC\xE4\xB8\xAD"},
+               {u"\U0001F3C3", "\xF0\x9F\x8F\x83"},
+               {u"a\xD800"
+                u"b",
+                "a\xEF\xBF\xBD"
+                "b"}};  // a lone surrogate
+  for (const auto& c : cases) {
+    char out[16];
+    const int n =
+        WideCharToMultiByte(CP_UTF8, 0, c.wide.c_str(), -1, out, sizeof out, nullptr, nullptr);
+    ASSERT_EQ(n, static_cast<int>(c.bytes.size()) + 1) << c.bytes;
+    EXPECT_EQ(std::string(out, n - 1), c.bytes);
+    EXPECT_EQ(WideCharToMultiByte(CP_UTF8, 0, c.wide.c_str(), -1, nullptr, 0, nullptr, nullptr), n);
+  }
+  // A character whose bytes do not all fit makes the buffer too small.
+  char out[2];
+  EXPECT_EQ(WideCharToMultiByte(CP_UTF8, 0, u"\u20AC", 1, out, 2, nullptr, nullptr), 0);
+}
+
 TEST(CodePageTest, InvalidArgumentsGiveZero) {
   char out[8];
   EXPECT_EQ(WideCharToMultiByte(CP_ACP, 0, nullptr, -1, out, 8, nullptr, nullptr), 0);
