@@ -4,16 +4,20 @@
 #include "decimal_reader.h"
 #include "narrow_text.h"
 #include "row_calculations.h"
-#include "units.h"
 
 using scoring_detail::NarrowText;
 using scoring_detail::ReadLeadingDecimal;
-using scoring_detail::StandardUnitsPerInch;
 
 namespace {
 
 bool HasDigit(const char* t) {
   return std::strpbrk(t, "0123456789") != nullptr;
+}
+
+bool EndsInH(const char* t) {
+  std::size_t end = std::strlen(t);
+  while (end > 0 && (t[end - 1] == ' ' || t[end - 1] == '\t')) --end;
+  return end > 0 && (t[end - 1] == 'h' || t[end - 1] == 'H');
 }
 
 // The number before a separator, after any separators that open the text, and the number
@@ -28,13 +32,15 @@ double SplitValue(const char* t, char separator, double unitsPerLarge) {
 PerformanceReading ReadNarrow(const char* t) {
   const bool hasColon = std::strchr(t, ':') != nullptr;
   const bool hasApostrophe = std::strchr(t, '\'') != nullptr;
+  const bool hasDigit = HasDigit(t);
+  const bool handTime = hasDigit && EndsInH(t);
   if (hasColon && !hasApostrophe) {
-    return {SplitValue(t, ':', 60.0), PerformanceForm::MinutesSeconds, HasDigit(t)};
+    return {SplitValue(t, ':', 60.0), PerformanceForm::MinutesSeconds, hasDigit, handTime};
   }
   if (hasApostrophe && !hasColon) {
-    return {SplitValue(t, '\'', 12.0), PerformanceForm::FeetInches, HasDigit(t)};
+    return {SplitValue(t, '\'', 12.0), PerformanceForm::FeetInches, hasDigit, handTime};
   }
-  return {ReadLeadingDecimal(t), PerformanceForm::Plain, HasDigit(t)};
+  return {ReadLeadingDecimal(t), PerformanceForm::Plain, hasDigit, handTime};
 }
 
 }  // namespace
@@ -61,11 +67,4 @@ double ParsePerformance(const char16_t* text) {
 
 double ParsePerformance(const std::u16string& text) {
   return ParsePerformance(text.c_str());
-}
-
-double StandardPerformance(const EventSpec& spec, const PerformanceReading& reading) {
-  if (spec.kind == Track) return reading.value;
-  const double inches =
-      reading.form == PerformanceForm::Plain ? reading.value * 12.0 : reading.value;
-  return inches * StandardUnitsPerInch(spec.unit);
 }

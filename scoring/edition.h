@@ -12,6 +12,14 @@ enum EventKind : std::int32_t {
 // performance.
 enum class StandardUnit : std::int32_t { Seconds, Centimetres, Metres };
 
+// The units in which an edition's users type Field marks as plain numbers: decimal feet or
+// metres. Feet and inches ("23'5\"") read as such in both.
+enum class MarkUnits : std::int32_t { US, Metric };
+
+// How fine the mark needed for a number of points is shown: whole seconds and whole inches,
+// or the resolution results are measured in (0.01 s; 0.01 m, or a quarter inch in US units).
+enum class MarkResolution : std::int32_t { Whole, Measured };
+
 struct EventSpec {
   const char16_t* label;  // shown in the row and written to the log
   EventKind kind;
@@ -19,6 +27,8 @@ struct EventSpec {
   double b;
   double c;
   StandardUnit unit;
+  // Added to a hand time (rounded up to the tenth) in a Track row, in hundredths of a second.
+  std::int32_t handTimeHundredths;
 };
 
 struct Edition {
@@ -28,7 +38,18 @@ struct Edition {
   const EventSpec* events;
   std::int32_t rowsPerPage;
   bool hasPageToggle;
+  MarkUnits units;
+  MarkResolution markResolution;
 };
 
-extern const Edition kDecathlonEdition;   // tenscore
-extern const Edition kHeptathlonEdition;  // heptathlon
+// Each record is its own translation unit, so that a program holds only the one it names.
+extern const Edition kDecathlonEdition;               // tenscore
+extern const Edition kHeptathlonEdition;              // heptathlon
+extern const Edition kPentathlonEdition;              // pentathlon
+extern const Edition kIndoorHeptathlonEdition;        // indoor-heptathlon
+extern const Edition kWomenDecathlonEdition;          // women-decathlon
+extern const Edition kDecathlonMetricEdition;         // tenscore-metric
+extern const Edition kHeptathlonMetricEdition;        // heptathlon-metric
+extern const Edition kPentathlonMetricEdition;        // pentathlon-metric
+extern const Edition kIndoorHeptathlonMetricEdition;  // indoor-heptathlon-metric
+extern const Edition kWomenDecathlonMetricEdition;    // women-decathlon-metric

@@ -16,6 +16,7 @@ struct PerformanceReading {
   double value;  // minutes * 60 + seconds, feet * 12 + inches, or the plain number
   PerformanceForm form;
   bool hasDigit;  // false for a text that holds no mark at all: empty, blanks, letters
+  bool handTime;  // the text ends in "h" (blanks after it aside), as a hand-timed result does
 };
 
 // The leading decimal number of a cell text, as atof reads it; 0 when it begins with none.
@@ -30,11 +31,6 @@ PerformanceReading ReadPerformanceText(const std::u16string& text);
 // The value of ReadPerformanceText alone.
 double ParsePerformance(const char16_t* text);
 double ParsePerformance(const std::u16string& text);
-
-// A reading as the event's performance in the unit of its coefficient B: seconds for a Track
-// row; for a Field row the inches (or the decimal feet of a plain number) in centimetres or
-// metres, exactly (1 in = 2.54 cm).
-double StandardPerformance(const EventSpec& spec, const PerformanceReading& reading);
 
 // The scoring formula on a performance in the unit of B, truncated toward zero. A
 // performance at or beyond B scores 0; results past the 32-bit range saturate.

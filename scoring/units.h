@@ -1,4 +1,5 @@
-// The length units of the scoring tables against the inch in which Field marks are typed.
+// The length units of the scoring tables against the inch and the metre in which Field marks
+// are typed.
 #pragma once
 
 #include "edition.h"
@@ -12,6 +13,18 @@ constexpr double StandardUnitsPerInch(StandardUnit unit) {
       return 2.54;
     case StandardUnit::Metres:
       return 0.0254;
+    case StandardUnit::Seconds:
+      break;
+  }
+  return 1.0;
+}
+
+// How many of the unit go to the metre; seconds take the number as it is.
+constexpr double StandardUnitsPerMetre(StandardUnit unit) {
+  switch (unit) {
+    case StandardUnit::Centimetres:
+      return 100.0;
+    case StandardUnit::Metres:
     case StandardUnit::Seconds:
       break;
   }

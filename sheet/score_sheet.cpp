@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "scoring/edition_marks.h"
 #include "scoring/row_calculations.h"
 
 namespace {
@@ -34,22 +35,15 @@ void ScoreSheet::OnCommand(std::uint16_t notification, ControlTag tag) {
 }
 
 void ScoreSheet::FillPoints(int row) {
-  const EventSpec& spec = edition_.events[row];
-  const PerformanceReading reading = ReadPerformanceText(view_.CellText(row, ColPerformance));
+  const std::optional<std::int32_t> points =
+      PointsForMark(edition_, edition_.events[row], view_.CellText(row, ColPerformance));
   // A row without a mark is worth nothing, not the points of a zero time.
-  if (!reading.hasDigit) {
-    view_.SetCellText(row, ColPoints, u"");
-    return;
-  }
-  const std::int32_t points = PointsFromPerformance(spec, StandardPerformance(spec, reading));
-  view_.SetCellText(row, ColPoints, FormatPoints(points));
+  view_.SetCellText(row, ColPoints, points ? FormatPoints(*points) : u"");
 }
 
 void ScoreSheet::FillPerformance(int row) {
-  const EventSpec& spec = edition_.events[row];
   const double points = ParsePerformance(view_.CellText(row, ColPoints));
-  view_.SetCellText(row, ColPerformance,
-                    FormatPerformance(spec.kind, PerformanceFromPoints(spec, points)));
+  view_.SetCellText(row, ColPerformance, MarkNeeded(edition_, edition_.events[row], points));
 }
 
 void ScoreSheet::TogglePage() {

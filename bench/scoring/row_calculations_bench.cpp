@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "scoring/edition_marks.h"
 #include "scoring/row_calculations.h"
 
 namespace {
@@ -34,21 +35,22 @@ std::string Label(const EventMarks& e) {
          std::string(label.begin(), label.end());
 }
 
-std::u16string PointsText(const EventSpec& spec, const std::u16string& performance) {
-  const PerformanceReading reading = ReadPerformanceText(performance);
-  if (!reading.hasDigit) return u"";
-  return FormatPoints(PointsFromPerformance(spec, StandardPerformance(spec, reading)));
+std::u16string PointsText(const Edition& edition, const EventSpec& spec,
+                          const std::u16string& performance) {
+  const std::optional<std::int32_t> points = PointsForMark(edition, spec, performance);
+  return points ? FormatPoints(*points) : u"";
 }
 
-std::u16string PerformanceText(const EventSpec& spec, const std::u16string& points) {
-  return FormatPerformance(spec.kind, PerformanceFromPoints(spec, ParsePerformance(points)));
+std::u16string PerformanceText(const Edition& edition, const EventSpec& spec,
+                               const std::u16string& points) {
+  return MarkNeeded(edition, spec, ParsePerformance(points));
 }
 
 void BM_ToPoints(benchmark::State& state) {
   const EventMarks& e = kEvents[state.range(0)];
   const EventSpec& spec = e.edition->events[e.row];
   const std::u16string text = e.performance;
-  for (auto _ : state) benchmark::DoNotOptimize(PointsText(spec, text));
+  for (auto _ : state) benchmark::DoNotOptimize(PointsText(*e.edition, spec, text));
   state.SetItemsProcessed(state.iterations());
   state.SetLabel(Label(e));
 }
@@ -57,7 +59,7 @@ void BM_ToPerformance(benchmark::State& state) {
   const EventMarks& e = kEvents[state.range(0)];
   const EventSpec& spec = e.edition->events[e.row];
   const std::u16string text = e.points;
-  for (auto _ : state) benchmark::DoNotOptimize(PerformanceText(spec, text));
+  for (auto _ : state) benchmark::DoNotOptimize(PerformanceText(*e.edition, spec, text));
   state.SetItemsProcessed(state.iterations());
   state.SetLabel(Label(e));
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "scoring/edition_marks.h"
 #include "scoring/row_calculations.h"
 
 namespace {
@@ -18,7 +19,8 @@ void RunRows(const Edition& edition, const std::u16string& text) {
   const PerformanceReading reading = ReadPerformanceText(text);
   for (int row = 0; row < edition.eventCount; ++row) {
     const EventSpec& spec = edition.events[row];
-    const std::int32_t points = PointsFromPerformance(spec, StandardPerformance(spec, reading));
+    const std::int32_t points =
+        PointsFromPerformance(spec, StandardPerformance(edition, spec, reading));
     Check(points >= 0);
     const std::u16string pointsText = FormatPoints(points);
     const std::int32_t n = PerformanceFromPoints(spec, reading.value);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "scoring/edition_marks.h"
 #include "scoring/row_calculations.h"
 
 namespace {
@@ -117,7 +118,7 @@ class StandardPerformanceTest : public testing::TestWithParam<StandardCase> {};
 TEST_P(StandardPerformanceTest, ConvertsToTheUnitOfB) {
   const StandardCase& c = GetParam();
   const EventSpec& spec = c.edition->events[c.row];
-  EXPECT_DOUBLE_EQ(StandardPerformance(spec, ReadPerformanceText(c.text)), c.standard);
+  EXPECT_DOUBLE_EQ(StandardPerformance(*c.edition, spec, ReadPerformanceText(c.text)), c.standard);
 }
 
 INSTANTIATE_TEST_SUITE_P(

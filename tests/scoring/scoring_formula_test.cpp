@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "scoring/edition_marks.h"
 #include "scoring/row_calculations.h"
 
 namespace {
@@ -14,8 +15,9 @@ constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 const Edition& D = kDecathlonEdition;
 const Edition& H = kHeptathlonEdition;
 
-std::int32_t PointsForText(const EventSpec& spec, const std::u16string& text) {
-  return PointsFromPerformance(spec, StandardPerformance(spec, ReadPerformanceText(text)));
+std::int32_t PointsForText(const Edition& edition, const EventSpec& spec,
+                           const std::u16string& text) {
+  return PointsFromPerformance(spec, StandardPerformance(edition, spec, ReadPerformanceText(text)));
 }
 
 struct RowCase {
@@ -35,7 +37,7 @@ class ForwardTest : public testing::TestWithParam<RowCase> {};
 
 TEST_P(ForwardTest, PointsForATypedMark) {
   const RowCase& c = GetParam();
-  EXPECT_EQ(PointsForText(c.edition->events[c.row], c.text), c.expected);
+  EXPECT_EQ(PointsForText(*c.edition, c.edition->events[c.row], c.text), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
