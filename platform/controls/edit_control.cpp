@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "controls/control_procs.h"
@@ -20,7 +22,8 @@ struct EditState {
   std::size_t scroll = 0;  // first unit shown; moves only with ES_AUTOHSCROLL
   HFONT font = nullptr;
   bool focused = false;
-  bool created = false;  // WM_CREATE has run: text changes from now on notify the parent
+  bool created = false;      // WM_CREATE has run: text changes from now on notify the parent
+  char16_t pendingHigh = 0;  // a typed high surrogate waiting for its low half
 };
 
 StateTable<EditState>& States() {
@@ -129,19 +132,20 @@ bool IsReadOnly(HWND hwnd) {
   return (controls::WindowStyle(hwnd) & ES_READONLY) != 0;
 }
 
-void InsertCharacter(HWND hwnd, char16_t ch) {
+// Inserts one character: a single unit or a whole surrogate pair.
+void InsertCharacter(HWND hwnd, std::u16string_view units) {
   if (IsReadOnly(hwnd)) return;
   const std::u16string text = controls::WindowText(hwnd);
   const std::size_t caret = Snap(text, States().Of(hwnd).caret);
   std::u16string changed = text;
-  changed.insert(caret, 1, ch);
+  changed.insert(caret, units);
   if ((controls::WindowStyle(hwnd) & ES_AUTOHSCROLL) == 0) {
     // Without horizontal scrolling the text must fit the box: refuse what would not.
     MeasuringDC measuring(hwnd, States().Of(hwnd).font);
     if (measuring.dc() == nullptr) return;
     if (TextWidth(measuring.dc(), changed.data(), changed.size()) > TextRoom(hwnd)) return;
   }
-  CommitTypedText(hwnd, changed, caret + 1);
+  CommitTypedText(hwnd, changed, caret + units.size());
 }
 
 void DeleteBackward(HWND hwnd) {
@@ -170,12 +174,22 @@ void MoveCaret(HWND hwnd, std::size_t caret) {
   InvalidateRect(hwnd, nullptr, TRUE);
 }
 
+// A character beyond the first plane arrives as two WM_CHARs, high surrogate first: the pair
+// goes in whole (width checked on both halves) or not at all, and a lone half never does.
 LRESULT OnChar(HWND hwnd, WPARAM wParam) {
   const auto ch = static_cast<char16_t>(wParam);
-  if (ch == u'\b') {
+  EditState& state = States().Of(hwnd);
+  if (IsHighSurrogate(ch)) {
+    state.pendingHigh = ch;
+    return 0;
+  }
+  const char16_t high = std::exchange(state.pendingHigh, 0);
+  if (IsLowSurrogate(ch)) {
+    if (high != 0) InsertCharacter(hwnd, std::u16string{high, ch});
+  } else if (ch == u'\b') {
     DeleteBackward(hwnd);
   } else if (ch >= 0x20) {
-    InsertCharacter(hwnd, ch);
+    InsertCharacter(hwnd, std::u16string(1, ch));
   }
   // Enter, Escape, Tab, NUL and the other control characters change nothing.
   return 0;
@@ -244,6 +258,7 @@ LRESULT OnLButtonDown(HWND hwnd, LPARAM lParam) {
 
 LRESULT OnFocusChange(HWND hwnd, bool focused) {
   States().Of(hwnd).focused = focused;
+  States().Of(hwnd).pendingHigh = 0;
   InvalidateRect(hwnd, nullptr, TRUE);
   controls::NotifyParent(hwnd, focused ? EN_SETFOCUS : EN_KILLFOCUS);
   return 0;

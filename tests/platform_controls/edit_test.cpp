@@ -65,6 +65,32 @@ TEST_P(EditWidthTest, RefusesWhatDoesNotFit) {
 
 INSTANTIATE_TEST_SUITE_P(SheetCells, EditWidthTest, ::testing::Values(45, 40));
 
+// Typed characters arrive one UTF-16 unit at a time; a pair goes in whole or not at all,
+// whatever room is left.
+TEST_F(EditTest, SurrogatePairNearTheWidthLimitGoesInWholeOrNotAtAll) {
+  HWND edit = Create(u"EDIT", nullptr, WS_VISIBLE | WS_BORDER, 115, 10, 45, 20);
+  Tap(edit, 3, 10);
+  const std::u16string digits = u"1234567890";
+  const std::u16string pair = u"\U0001F600";
+  bool accepted = false;
+  bool refused = false;
+  for (std::size_t k = 0; k <= digits.size(); ++k) {
+    SCOPED_TRACE(k);
+    const std::u16string before = digits.substr(0, k);
+    SetWindowTextW(edit, before.c_str());
+    screen_->Type(pair);
+    Idle();
+    const std::u16string text = Text(edit);
+    if (text == before) {
+      refused = true;
+    } else {
+      EXPECT_EQ(text, before + pair);
+      accepted = true;
+    }
+  }
+  EXPECT_TRUE(accepted && refused);
+}
+
 // Editing keys sent straight to an edit whose text was set first (caret at its end).
 struct Op {
   UINT msg;  // WM_CHAR or WM_KEYDOWN
@@ -139,7 +165,13 @@ INSTANTIATE_TEST_SUITE_P(
                  u"b",
                  0,
                  1},
-        EditCase{"PairTypedInHalves", u"a", {Char(0xD83D), Char(0xDE00)}, u"a\U0001F600", 3, 2}),
+        EditCase{"PairTypedInHalves", u"a", {Char(0xD83D), Char(0xDE00)}, u"a\U0001F600", 3, 1},
+        EditCase{"LoneHalvesDropped",
+                 u"a",
+                 {Char(0xD83D), Char(u'x'), Char(0xDE00), Char(0xD83D), Char(u'\b')},
+                 u"a",
+                 1,
+                 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The parent hears EN_UPDATE and EN_CHANGE from inside SetWindowTextW, and can read the new
