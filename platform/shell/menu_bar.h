@@ -33,7 +33,6 @@ MenuBarState& MenuBar();
 // so that a tap anywhere else reaches it and closes it.
 void OpenMenuPopup(int button);
 void CloseMenuPopup();
-HWND MenuPopupWindow();
 
 // A press at screen point `screen` outside the popup of button `closedButton`, which has just
 // closed: a press on another button opens its popup, anything else is swallowed whole.

@@ -1,11 +1,12 @@
 // The popup of a menu-bar button: its items in menu order, 20 pixels each, right above the
 // bar. It holds the stylus while it is open: a tap on an item sends the item's command to the
-// bar's owner, a tap anywhere else closes it.
+// bar's owner, a tap anywhere else closes it. It also takes the keyboard: Escape closes it.
 #include <algorithm>
 
 #include "aygshell.h"
 #include "handheld/screen.h"
 #include "shell/menu_bar.h"
+#include "shell/shell_hooks.h"
 #include "shell/shell_windows.h"
 #include "win_gdi.h"
 
@@ -117,6 +118,12 @@ LRESULT MenuPopupWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONUP:
       ReleasePopup(hwnd, point);
       return 0;
+    case WM_KEYDOWN:
+      if (wParam == VK_ESCAPE) CloseMenuPopup();
+      return 0;
+    case WM_KEYUP:
+    case WM_CHAR:
+      return 0;  // an open menu takes every key; only Escape does anything
     case WM_DESTROY:
       if (hwnd == Popup().window) CloseMenuPopup();
       return 0;

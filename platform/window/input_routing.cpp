@@ -1,5 +1,7 @@
 // Raw input becomes mouse and key messages: the stylus goes to the capture window or to the
-// window under it, keys to the focus window (or the active window when nothing has the focus).
+// window under it, keys to an open menu popup, else to the focus window (or the active window
+// when nothing has the focus).
+#include "shell/shell_hooks.h"
 #include "window/message_queue.h"
 #include "window/window_state.h"
 
@@ -46,6 +48,7 @@ void RouteStylus(const InputEvent& event) {
 }
 
 HWND KeyTarget() {
+  if (HWND menu = MenuPopupWindow()) return menu;
   HWND target = GetFocus();
   if (target == nullptr) target = GetActiveWindow();
   return (target != nullptr && AcceptsInput(target)) ? target : nullptr;

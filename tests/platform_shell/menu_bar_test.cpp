@@ -68,6 +68,28 @@ TEST_F(MenuBarTest, TapOutsideClosesThePopupAndIsConsumed) {
   EXPECT_EQ(OwnerMessages(WM_LBUTTONDOWN).size(), 1u);
 }
 
+TEST_F(MenuBarTest, EscapeClosesThePopupAndDoesNothingElse) {
+  MakeMenuBar();
+  HWND edit = FocusedEdit();
+  SetWindowTextW(edit, u"12");
+  const auto commands = OwnerMessages(WM_COMMAND).size();
+  Tap(kFile.x, kFile.y);
+  ASSERT_NE(WindowFromPoint(POINT{kFile.x, 260}), owner_);
+  screen_->Key(VK_ESCAPE);
+  Settle();
+  EXPECT_EQ(WindowFromPoint(POINT{kFile.x, 260}), owner_) << "the popup closed";
+  EXPECT_EQ(GetFocus(), edit);
+  EXPECT_EQ(OwnerMessages(WM_COMMAND).size(), commands);
+  Tap(120, 100);
+  EXPECT_EQ(OwnerMessages(WM_LBUTTONDOWN).size(), 1u) << "the stylus is free again";
+  // With no popup open, keys reach the focus again.
+  screen_->Type(u"3");
+  Settle();
+  WCHAR text[8];
+  GetWindowTextW(edit, text, 8);
+  EXPECT_EQ(std::u16string(text), u"123");
+}
+
 TEST_F(MenuBarTest, SameButtonClosesItsPopupAndTheOtherSwitchesPopups) {
   MakeMenuBar();
   Tap(kFile.x, kFile.y);
