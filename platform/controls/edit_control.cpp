@@ -390,6 +390,8 @@ LRESULT EditWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return OnSetFont(hwnd, wParam, lParam);
     case WM_GETFONT:
       return reinterpret_cast<LRESULT>(States().Of(hwnd).font);
+    case WM_GETDLGCODE:
+      return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
     case EM_GETSEL:
       return OnGetSel(hwnd, wParam, lParam);
     case EM_SETSEL:

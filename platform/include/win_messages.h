@@ -64,14 +64,18 @@
 // Dialog codes.
 #define IDOK 1
 #define IDCANCEL 2
-#define DLGC_BUTTON 0x2000
+#define DLGC_WANTARROWS 0x0001
+#define DLGC_HASSETSEL 0x0008
 #define DLGC_DEFPUSHBUTTON 0x0010
+#define DLGC_WANTCHARS 0x0080
+#define DLGC_BUTTON 0x2000
 
 // Virtual keys. VK_PACKET carries a typed character in the high word of lParam;
 // TranslateMessage turns it into WM_CHAR.
 #define VK_BACK 0x08
 #define VK_TAB 0x09
 #define VK_RETURN 0x0D
+#define VK_SHIFT 0x10
 #define VK_ESCAPE 0x1B
 #define VK_SPACE 0x20
 #define VK_END 0x23

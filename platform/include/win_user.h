@@ -105,6 +105,8 @@ BOOL ScreenToClient(HWND hwnd, POINT* point);
 // the new one WM_SETFOCUS (wParam = the old one). Returns the window that had the focus.
 HWND SetFocus(HWND hwnd);
 HWND GetFocus();
+// The high bit is set while the key is down.
+SHORT GetKeyState(int virtualKey);
 HWND SetCapture(HWND hwnd);
 BOOL ReleaseCapture();
 HWND GetCapture();

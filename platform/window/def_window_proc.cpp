@@ -1,5 +1,5 @@
-// DefWindowProcW: texts, closing, background erase, validation and the default control
-// colours.
+// DefWindowProcW: texts, closing, background erase, validation, Tab between controls and the
+// default control colours.
 #include <algorithm>
 
 #include "win_gdi.h"
@@ -75,6 +75,12 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       EndPaint(hwnd, &ps);
       return 0;
     }
+    case WM_KEYDOWN:
+      // Tab that no window took for itself moves the focus.
+      if (wParam == VK_TAB) {
+        handheld::wm::MoveFocusToNextTabStop(hwnd, (GetKeyState(VK_SHIFT) & 0x8000) != 0);
+      }
+      return 0;
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:

@@ -1,6 +1,8 @@
 // Raw input becomes mouse and key messages: the stylus goes to the capture window or to the
 // window under it, keys to an open menu popup, else to the focus window (or the active window
 // when nothing has the focus).
+#include <bitset>
+
 #include "shell/shell_hooks.h"
 #include "window/message_queue.h"
 #include "window/window_state.h"
@@ -11,6 +13,7 @@ namespace {
 constexpr WPARAM kLeftButtonDown = 0x0001;  // MK_LBUTTON
 
 bool stylusDown = false;
+std::bitset<256> keysDown;  // by virtual key, as the keyboard reported them
 
 LPARAM PackPoint(POINT p) {
   return MAKELPARAM(static_cast<WORD>(static_cast<short>(p.x)),
@@ -55,6 +58,9 @@ HWND KeyTarget() {
 }
 
 void RouteKey(const InputEvent& event) {
+  if (event.kind != InputEvent::Kind::Character && event.key < keysDown.size()) {
+    keysDown[event.key] = event.kind == InputEvent::Kind::KeyDown;
+  }
   HWND target = KeyTarget();
   if (target == nullptr) return;
   switch (event.kind) {
@@ -96,6 +102,14 @@ void RouteInput(const InputEvent& event) {
 
 void ResetInputRouting() {
   stylusDown = false;
+  keysDown.reset();
 }
 
 }  // namespace handheld::wm
+
+SHORT GetKeyState(int virtualKey) {
+  const auto& down = handheld::wm::keysDown;
+  const bool isDown = virtualKey >= 0 && static_cast<std::size_t>(virtualKey) < down.size() &&
+                      down[static_cast<std::size_t>(virtualKey)];
+  return isDown ? static_cast<SHORT>(0x8000) : 0;
+}

@@ -90,6 +90,10 @@ bool IsShown(HWND hwnd);
 // and by the screen. Empty for a hidden window.
 RECT VisibleArea(HWND hwnd);
 
+// Keyboard navigation (keyboard_navigation.cpp): the focus moves to the next (or previous)
+// tab stop of the top-level window that holds `from`.
+void MoveFocusToNextTabStop(HWND from, bool backwards);
+
 // Rectangle helpers shared by the window manager.
 bool RectEmpty(const RECT& r);
 RECT Intersect(const RECT& a, const RECT& b);

@@ -67,8 +67,10 @@ void ProgramRun::Type(const std::u16string& text) {
   Idle();
 }
 
-void ProgramRun::Key(UINT virtualKey) {
+void ProgramRun::Key(UINT virtualKey, bool shift) {
+  if (shift) screen_.KeyDown(VK_SHIFT);
   screen_.Key(virtualKey);
+  if (shift) screen_.KeyUp(VK_SHIFT);
   Idle();
 }
 

@@ -22,7 +22,7 @@ class ProgramRun {
   void Tap(int x, int y);
   void TapClient(int x, int y) { Tap(x, y + 26); }  // a point of the main window's client area
   void Type(const std::u16string& text);
-  void Key(UINT virtualKey);
+  void Key(UINT virtualKey, bool shift = false);     // with Shift held when `shift`
   void TapMenu(const char* menu, const char* item);  // "File" / "Save", "Help" / "About", ...
 
   // The control whose client-area rectangle holds (x, y), among the main window's children,

@@ -83,8 +83,54 @@ TEST(TenscoreProgram, InputPanelIsUpWhileAnEditCellHasTheFocus) {
   run.TypeInto(0, kPerformance, u"1");
   EXPECT_TRUE(handheld::InputPanelIsUp());
   run.Screen().SavePng("tenscore_input_panel.png");
+  // From one cell to another the panel stays up.
+  run.TypeInto(1, kPoints, u"2");
+  EXPECT_EQ(GetFocus(), run.Cell(1, kPoints));
+  EXPECT_TRUE(handheld::InputPanelIsUp());
   run.Press(0, kToPoints);
   EXPECT_FALSE(handheld::InputPanelIsUp());
+}
+
+TEST(TenscoreProgram, TabAndShiftTabStepThroughTheShownCellsInGridOrder) {
+  ProgramRun run;
+  run.TypeInto(0, kPerformance, u"1");
+  struct Step {
+    bool shift;
+    int row;
+    int column;
+  };
+  const Step steps[] = {
+      {false, 0, kPoints},      {false, 1, kPerformance}, {true, 0, kPoints},
+      {true, 0, kPerformance},  {true, 6, kPoints},  // wraps, past the hidden rows
+      {false, 0, kPerformance}, {false, 0, kPoints},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(testing::Message()
+                 << (step.shift ? "Shift+Tab to " : "Tab to ") << step.row << ", " << step.column);
+    run.Key(VK_TAB, step.shift);
+    EXPECT_EQ(GetFocus(), run.Cell(step.row, step.column));
+    EXPECT_TRUE(handheld::InputPanelIsUp());
+  }
+  run.Type(u"12");
+  EXPECT_EQ(TextOf(run.Cell(0, kPoints)), u"12");
+  EXPECT_EQ(TextOf(run.Cell(0, kPerformance)), u"1");
+  run.Key(VK_RETURN);
+  EXPECT_EQ(GetFocus(), run.Cell(0, kPoints)) << "Enter does nothing in a cell";
+  EXPECT_EQ(TextOf(run.Cell(0, kPoints)), u"12");
+  EXPECT_EQ(TextOf(run.TotalValue()), u"0");
+
+  // From a button the focus goes to the next cell after it.
+  run.Press(2, kToPerformance);
+  EXPECT_FALSE(handheld::InputPanelIsUp());
+  run.Key(VK_TAB);
+  EXPECT_EQ(GetFocus(), run.Cell(2, kPoints));
+  EXPECT_TRUE(handheld::InputPanelIsUp());
+  // On the second page only its rows take the focus.
+  run.Tap(215, 170 + 26);
+  run.Key(VK_TAB);
+  EXPECT_EQ(GetFocus(), run.Cell(7, kPerformance));
+  run.Key(VK_TAB, true);
+  EXPECT_EQ(GetFocus(), run.Cell(9, kPoints));
 }
 
 TEST(TenscoreProgram, AboutBoxOpensFromHelpAndClosesOnlyOnOk) {

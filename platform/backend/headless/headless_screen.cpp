@@ -66,6 +66,13 @@ void HeadlessScreen::Key(UINT virtualKey) {
   PostKey(InputEvent::Kind::KeyUp, virtualKey);
 }
 
+void HeadlessScreen::KeyDown(UINT virtualKey) {
+  PostKey(InputEvent::Kind::KeyDown, virtualKey);
+}
+void HeadlessScreen::KeyUp(UINT virtualKey) {
+  PostKey(InputEvent::Kind::KeyUp, virtualKey);
+}
+
 void HeadlessScreen::Close() {
   PostInput(InputEvent{InputEvent::Kind::Close});
 }

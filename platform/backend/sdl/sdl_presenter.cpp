@@ -44,6 +44,11 @@ UINT VirtualKeyOf(SDL_Keycode key) {
       return VK_RETURN;
     case SDLK_ESCAPE:
       return VK_ESCAPE;
+    case SDLK_TAB:
+      return VK_TAB;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+      return VK_SHIFT;
     default:
       return 0;
   }

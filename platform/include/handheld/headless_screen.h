@@ -27,7 +27,9 @@ class HeadlessScreen {
   void Release(int x, int y);
   void Type(std::u16string_view text);  // each character as one keystroke
   void Key(UINT virtualKey);            // key down and up
-  void Close();                         // the desktop window's close button
+  void KeyDown(UINT virtualKey);        // a key held, e.g. VK_SHIFT around another key
+  void KeyUp(UINT virtualKey);
+  void Close();  // the desktop window's close button
 
   // Tests that run on the UI thread: handle every pending input and message, then paint
   // and present.
