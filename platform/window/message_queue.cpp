@@ -6,8 +6,8 @@
 #include <chrono>
 #include <deque>
 
-#include "backend/presenter.h"
 #include "window/painting.h"
+#include "window/presenter.h"
 #include "window/window_state.h"
 
 namespace handheld::wm {

@@ -2,8 +2,8 @@
 // request.
 #pragma once
 
-#include "backend/input_queue.h"
 #include "win_user.h"
+#include "window/input_queue.h"
 
 namespace handheld::wm {
 

@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <atomic>
 
-#include "backend/presenter.h"
 #include "gdi/device_context.h"
+#include "gdi/gdi_objects.h"
 #include "shell/shell_hooks.h"
+#include "window/presenter.h"
 #include "window/window_state.h"
 
 namespace handheld {
@@ -21,7 +22,9 @@ struct PaintInProgress {
 struct PaintState {
   std::vector<PaintInProgress> painting;  // the windows inside WM_PAINT, innermost last
   std::vector<HDC> openDCs;               // from BeginPaint and GetDC, not yet given back
-  bool paintedSincePresent = false;
+  std::vector<RECT> changedSincePresent;  // screen areas painted since the last frame
+  HICON presentedIcon = nullptr;          // the icon whose pixels iconImage holds
+  std::shared_ptr<const IconImage> iconImage;
 };
 
 PaintState& State() {
@@ -30,6 +33,9 @@ PaintState& State() {
 }
 
 std::atomic<bool> presentRequested{true};
+
+// Past this many changed areas a frame names their bounding box instead.
+constexpr std::size_t kMaxChangedAreas = 32;
 
 // Painting a window may invalidate more; a few rounds settle any sane program, and a window
 // that invalidates itself whenever it paints cannot stall the loop.
@@ -75,6 +81,20 @@ void PaintWindow(HWND hwnd, const RECT& clip) {
   if (it != painting.rend()) painting.erase(std::next(it).base());
 }
 
+void NoteChanged(const RECT& area) {
+  const RECT r = wm::Intersect(area, kScreenRect);
+  if (wm::RectEmpty(r)) return;
+  auto& changed = State().changedSincePresent;
+  changed.push_back(r);
+  if (changed.size() <= kMaxChangedAreas) return;
+  RECT bounds = changed.front();
+  for (const RECT& c : changed) {
+    bounds = RECT{std::min(bounds.left, c.left), std::min(bounds.top, c.top),
+                  std::max(bounds.right, c.right), std::max(bounds.bottom, c.bottom)};
+  }
+  changed.assign(1, bounds);
+}
+
 void PaintArea(const RECT& area) {
   FillDesktop(area);
   for (HWND hwnd : wm::PaintOrder()) {
@@ -82,13 +102,32 @@ void PaintArea(const RECT& area) {
     const RECT clip = wm::Intersect(wm::VisibleArea(hwnd), area);
     if (!wm::RectEmpty(clip)) PaintWindow(hwnd, clip);
   }
-  State().paintedSincePresent = true;
+  NoteChanged(area);
 }
 
-FrameInfo CurrentFrameInfo() {
+// The pixels are read once per icon, so that a frame hands on the same image while the icon
+// stays.
+std::shared_ptr<const IconImage> IconImageOf(HICON icon) {
+  PaintState& state = State();
+  if (icon == state.presentedIcon && (icon == nullptr || state.iconImage)) return state.iconImage;
+  state.presentedIcon = icon;
+  state.iconImage = nullptr;
+  IconImage image;
+  if (icon != nullptr && GetIconPixels(icon, &image.width, &image.height, &image.argb)) {
+    state.iconImage = std::make_shared<const IconImage>(std::move(image));
+  }
+  return state.iconImage;
+}
+
+FrameInfo CurrentFrameInfo(bool wholeScreen) {
   FrameInfo info;
   if (const wm::Window* active = wm::Find(GetActiveWindow())) info.title = active->text;
-  if (const wm::Window* main = wm::Find(wm::MainWindow())) info.icon = main->windowClass->icon;
+  const wm::Window* main = wm::Find(wm::MainWindow());
+  info.icon = IconImageOf(main != nullptr ? main->windowClass->icon : nullptr);
+  auto& changed = State().changedSincePresent;
+  if (wholeScreen) changed.assign(1, kScreenRect);
+  info.changed = std::move(changed);
+  changed.clear();
   return info;
 }
 
@@ -108,9 +147,8 @@ void PaintAndPresent() {
   Presenter* presenter = CurrentPresenter();
   if (presenter == nullptr) return;
   const bool requested = presentRequested.exchange(false);
-  if (!requested && !State().paintedSincePresent) return;
-  State().paintedSincePresent = false;
-  presenter->Present(Screen(), CurrentFrameInfo());
+  if (!requested && State().changedSincePresent.empty()) return;
+  presenter->Present(Screen(), CurrentFrameInfo(requested));
 }
 
 void RequestPresent() {

@@ -13,10 +13,8 @@ inline constexpr std::uint32_t kDesktopPixel = 0x202428;
 
 // Paints every invalid area, bottom-up, clipped to each window.
 void PaintInvalidAreas();
-// The idle step: lets the navigation bar follow the active window, paints what is invalid and
-// presents the screen if anything was painted since the last frame (or a frame was requested).
-void PaintAndPresent();
-// The next PaintAndPresent presents even if nothing changed (a new presenter, a reset).
+// The next PaintAndPresent (window/presenter.h) presents the whole screen even if nothing
+// changed (a new presenter, a reset).
 void RequestPresent();
 
 namespace wm {

@@ -1,7 +1,7 @@
 // ResetPlatform: a fresh platform for the next test.
-#include "backend/input_queue.h"
 #include "handheld/headless_screen.h"
 #include "shell/shell_hooks.h"
+#include "window/input_queue.h"
 #include "window/message_queue.h"
 #include "window/painting.h"
 #include "window/window_state.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "handheld/headless_screen.h"
+#include "backend/headless/png_writer.h"
 
 namespace handheld::testing {
 

@@ -1,10 +1,11 @@
 // PNG snapshots read back with libpng.
+#include "backend/headless/png_writer.h"
+
 #include <png.h>
 
 #include <cstdio>
 
 #include "gdi_fixture.h"
-#include "handheld/headless_screen.h"
 
 namespace handheld::testing {
 namespace {

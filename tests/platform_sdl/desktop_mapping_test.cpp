@@ -1,5 +1,5 @@
 // The desktop window's arithmetic: scale settings, window-to-screen points, nearest-neighbour
-// scaling into a pitched surface, and the UTF-8 text SDL hands over.
+// scaling into a pitched surface.
 #include "backend/sdl/desktop_mapping.h"
 
 #include <gtest/gtest.h>
@@ -49,43 +49,6 @@ TEST(DesktopMapping, ScaleFrameFillsEachBlockAndKeepsThePadding) {
       EXPECT_EQ(out[static_cast<std::size_t>(y) * pitchPixels + x], want) << x << "," << y;
     }
   }
-}
-
-TEST(DesktopMapping, Utf8TextBecomesUtf16Units) {
-  struct Case {
-    std::string utf8;
-    std::u16string utf16;
-  } cases[] = {
-      {"", u""},
-      {"10.5", u"10.5"},
-      {"\xC3\xA9", u"\u00E9"},                // é
-      {"\xE2\x82\xAC", u"\u20AC"},            // €
-      {"\xF0\x9D\x84\x9E", u"\xD834\xDD1E"},  // U+1D11E as a surrogate pair
-      {"a\xFF"
-       "b",
-       u"a\uFFFD"
-       "b"},                // a byte that starts nothing
-      {"\xC3", u"\uFFFD"},  // cut short at the end
-      {"\xE2\x82"
-       "x",
-       u"\uFFFD"
-       "x"},                            // cut short before an ASCII character
-      {"\xC0\xAF", u"\uFFFD"},          // overlong '/'
-      {"\xED\xA0\x80", u"\uFFFD"},      // an encoded surrogate
-      {"\xF4\x90\x80\x80", u"\uFFFD"},  // above U+10FFFF
-  };
-  for (const Case& c : cases) EXPECT_EQ(Utf16FromUtf8(c.utf8), c.utf16) << c.utf8;
-}
-
-TEST(DesktopMapping, Utf16TitlesBecomeUtf8) {
-  EXPECT_EQ(Utf8FromUtf16(u"Tenscore - US"), "Tenscore - US");
-  EXPECT_EQ(Utf8FromUtf16(u"\u00E9\u20AC\xD834\xDD1E"), "\xC3\xA9\xE2\x82\xAC\xF0\x9D\x84\x9E");
-  // Unpaired surrogates, alone, at the end, or reversed.
-  EXPECT_EQ(Utf8FromUtf16(u"a\xD834"), "a\xEF\xBF\xBD");
-  EXPECT_EQ(Utf8FromUtf16(u"\xDD1E\xD834"
-                          "b"),
-            "\xEF\xBF\xBD\xEF\xBF\xBD"
-            "b");
 }
 
 }  // namespace

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "backend/input_queue.h"
-#include "backend/sdl/desktop_mapping.h"
 #include "backend/sdl/sdl_presenter.h"
 #include "gdi/gdi_objects.h"
 #include "handheld/resource_module.h"
+#include "handheld/utf8.h"
+#include "window/input_queue.h"
 #include "windows.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The headless presenter.
 #include "backend/headless/headless_presenter.h"
 
-#include "backend/input_queue.h"
+#include "window/input_queue.h"
 
 namespace handheld {
 

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <string>
 
-#include "backend/presenter.h"
+#include "window/presenter.h"
 
 namespace handheld {
 

@@ -3,9 +3,10 @@
 #include "handheld/headless_screen.h"
 
 #include "backend/headless/headless_presenter.h"
-#include "backend/input_queue.h"
+#include "backend/headless/png_writer.h"
 #include "win_user.h"
-#include "window/painting.h"
+#include "window/input_queue.h"
+#include "window/presenter.h"
 
 namespace handheld {
 

@@ -1,11 +1,11 @@
 // PNG snapshots of the screen: 8-bit RGB, no alpha, through libpng.
+#include "backend/headless/png_writer.h"
+
 #include <png.h>
 
 #include <cstdio>
 #include <memory>
 #include <vector>
-
-#include "handheld/headless_screen.h"
 
 namespace handheld {
 namespace {

@@ -1,5 +1,5 @@
 // The arithmetic between the handheld screen and the desktop window, free of SDL so that it can
-// be checked on its own: scale settings, point mapping, nearest-neighbour scaling, UTF-8 text.
+// be checked on its own: scale settings, point mapping, nearest-neighbour scaling.
 #pragma once
 
 #include <cstdint>
@@ -25,10 +25,5 @@ POINT ScreenPointFromWindow(int windowX, int windowY, int scale);
 // Writes `frame` scaled by `scale` into 32-bit 0x00RRGGBB pixels whose rows are `pitchBytes`
 // apart; `out` holds at least frame.height * scale rows of frame.width * scale pixels.
 void ScaleFrame(const Framebuffer& frame, int scale, std::uint32_t* out, int pitchBytes);
-
-// UTF-8 from the host into UTF-16 units; a malformed sequence becomes U+FFFD.
-std::u16string Utf16FromUtf8(std::string_view text);
-// UTF-16 into UTF-8 for the host; an unpaired surrogate becomes U+FFFD.
-std::string Utf8FromUtf16(std::u16string_view text);
 
 }  // namespace handheld

@@ -6,12 +6,11 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
-#include <vector>
 
-#include "backend/input_queue.h"
 #include "backend/sdl/desktop_mapping.h"
-#include "gdi/gdi_objects.h"
+#include "handheld/utf8.h"
 #include "win_messages.h"
+#include "window/input_queue.h"
 
 namespace handheld {
 namespace {
@@ -67,20 +66,20 @@ class SdlPresenter final : public Presenter {
   SdlPresenter(const SdlPresenter&) = delete;
   SdlPresenter& operator=(const SdlPresenter&) = delete;
 
-  void Present(const Framebuffer& frame, const FrameInfo& info) override {
-    if (info.title != title_ || !shown_) {
-      title_ = info.title;
+  void Present(const Framebuffer& screen, const FrameInfo& frame) override {
+    if (frame.title != title_ || !shown_) {
+      title_ = frame.title;
       SDL_SetWindowTitle(window_, Utf8FromUtf16(title_).c_str());
     }
-    if (info.icon != icon_ || !shown_) {
-      icon_ = info.icon;
+    if (frame.icon != icon_ || !shown_) {
+      icon_ = frame.icon;
       SetIcon();
     }
     if (!shown_) {
       SDL_ShowWindow(window_);
       shown_ = true;
     }
-    last_ = frame;
+    last_ = screen;
     Draw();
   }
 
@@ -124,12 +123,12 @@ class SdlPresenter final : public Presenter {
   }
 
   void SetIcon() {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> argb;
-    if (icon_ == nullptr || !GetIconPixels(icon_, &width, &height, &argb)) return;
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), width, height, 32, width * 4,
-                                                          SDL_PIXELFORMAT_ARGB8888));
+    if (icon_ == nullptr || icon_->width <= 0 || icon_->height <= 0) return;
+    if (icon_->argb.size() != static_cast<std::size_t>(icon_->width) * icon_->height) return;
+    // SDL only reads the pixels it is lent.
+    auto* pixels = const_cast<std::uint32_t*>(icon_->argb.data());
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels, icon_->width, icon_->height, 32, icon_->width * 4, SDL_PIXELFORMAT_ARGB8888));
     // SDL copies the pixels, so the surface may go at once.
     if (surface) SDL_SetWindowIcon(window_, surface.get());
   }
@@ -194,7 +193,7 @@ class SdlPresenter final : public Presenter {
   int scale_;
   bool shown_ = false;
   std::u16string title_;
-  HICON icon_ = nullptr;
+  std::shared_ptr<const IconImage> icon_;
   Framebuffer last_;
   SurfacePtr staging_;
 };

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "backend/presenter.h"
+#include "window/presenter.h"
 
 namespace handheld {
 

@@ -50,9 +50,6 @@ class HeadlessScreen {
   std::unique_ptr<State> state_;
 };
 
-// Writes a frame as an RGB PNG; false on failure.
-bool WritePng(const Framebuffer& frame, const std::string& path);
-
 // Destroys every window, forgets registered classes, empties the queues and resets focus,
 // capture, the quit state, the menu bar and the input panel: a fresh platform for the next
 // test.

@@ -1,5 +1,5 @@
 // Raw input queued for the UI thread, with the idle handshake that headless tests wait on.
-#include "backend/input_queue.h"
+#include "window/input_queue.h"
 
 #include <condition_variable>
 #include <deque>

@@ -1,6 +1,6 @@
 // The presenter in use. Set by the program's start-up or a test's headless screen, possibly
 // from another thread than the UI thread.
-#include "backend/presenter.h"
+#include "window/presenter.h"
 
 #include <atomic>
 

@@ -1,5 +1,6 @@
-// Raw input from the presenter or from tests, queued for the UI thread. The only state of the
-// layer that another thread may touch.
+// The input queue contract: raw input from a presenter or from tests, queued for the UI thread.
+// The core defines and owns it; backends post into it. The only state of the layer that
+// another thread may touch.
 #pragma once
 
 #include <chrono>
@@ -19,7 +20,7 @@ struct InputEvent {
 
 // Any thread. Wakes a UI thread blocked in BlockUntilInput.
 void PostInput(const InputEvent& event);
-// UI thread: takes the oldest event; false when none.
+// UI thread, the core's message queue: takes the oldest event; false when none.
 bool TakeInput(InputEvent* event);
 bool HasInput();
 // UI thread: marks the thread idle and blocks until an event is posted.

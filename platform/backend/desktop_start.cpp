@@ -1,0 +1,67 @@
+// How a program on the desktop is shown, chosen from its environment:
+//   HANDHELD_SNAPSHOT=<file.png>  headless: write the first idle frame there, then close.
+//   HANDHELD_SCALE=<1..8>         the desktop window's scale (default 2).
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "backend/headless/snapshot_presenter.h"
+#include "backend/program_start.h"
+#include "backend/sdl/desktop_mapping.h"
+#include "backend/sdl/sdl_presenter.h"
+
+namespace handheld {
+namespace {
+
+std::string ProgramName(const char* argv0) {
+  const std::string_view path = argv0 != nullptr ? argv0 : "program";
+  const auto slash = path.rfind('/');
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+int DesktopScale(const std::string& program) {
+  const char* setting = std::getenv("HANDHELD_SCALE");
+  if (setting == nullptr || *setting == '\0') return kDefaultScale;
+  if (auto scale = ParseScale(setting)) return *scale;
+  std::fprintf(stderr, "%s: HANDHELD_SCALE=%s is not a whole number from 1 to %d; using %d\n",
+               program.c_str(), setting, kMaxScale, kDefaultScale);
+  return kDefaultScale;
+}
+
+int RunPresented(Presenter& presenter, const std::function<int()>& winMain) {
+  SetPresenter(&presenter);
+  const int result = winMain();
+  SetPresenter(nullptr);
+  return result;
+}
+
+}  // namespace
+
+int RunWithPresenter(const char* argv0, const std::function<int()>& winMain) {
+  const std::string program = ProgramName(argv0);
+
+  const char* snapshot = std::getenv("HANDHELD_SNAPSHOT");
+  if (snapshot != nullptr && *snapshot != '\0') {
+    SnapshotPresenter presenter(snapshot);
+    const int result = RunPresented(presenter, winMain);
+    if (!presenter.Written()) {
+      std::fprintf(stderr, "%s: the snapshot %s was not written\n", program.c_str(), snapshot);
+      return result != 0 ? result : 1;
+    }
+    return result;
+  }
+
+  std::string error;
+  auto desktop = OpenDesktopWindow(DesktopScale(program), &error);
+  if (!desktop) {
+    std::fprintf(stderr,
+                 "%s: no display available (set DISPLAY, or HANDHELD_SNAPSHOT=file.png to run "
+                 "headless): %s\n",
+                 program.c_str(), error.c_str());
+    return 2;
+  }
+  return RunPresented(*desktop, winMain);
+}
+
+}  // namespace handheld
