@@ -64,25 +64,25 @@ RECT ToPixels(const DialogBase& base, int x, int y, int cx, int cy) {
   return {left, top, left + ScaleRounded(cx, base.x, 4), top + ScaleRounded(cy, base.y, 8)};
 }
 
+// A box lies between the navigation bar and the menu bar; one larger than that room is cut to
+// it, and its items are clipped by it.
 RECT PlaceBox(const DialogTemplateInfo& info, const DialogBase& base, HWND owner) {
+  const RECT& area = kBoxAreaRect;
   RECT box = ToPixels(base, info.x, info.y, info.cx, info.cy);
-  const int width = box.right - box.left;
-  const int height = box.bottom - box.top;
-  POINT origin{kWorkAreaRect.left, kWorkAreaRect.top};
+  const int width = std::min<int>(box.right - box.left, area.right - area.left);
+  const int height = std::min<int>(box.bottom - box.top, area.bottom - area.top);
+  POINT origin{box.left, box.top};
   if (info.style & DS_CENTER) {
-    origin.x =
-        kWorkAreaRect.left + (kWorkAreaRect.right - kWorkAreaRect.left - width) / 2 - box.left;
-    origin.y =
-        kWorkAreaRect.top + (kWorkAreaRect.bottom - kWorkAreaRect.top - height) / 2 - box.top;
+    origin = POINT{area.left + (area.right - area.left - width) / 2,
+                   area.top + (area.bottom - area.top - height) / 2};
   } else if (owner != nullptr) {
-    origin = POINT{0, 0};
     ClientToScreen(owner, &origin);
+  } else {
+    origin = POINT{origin.x + area.left, origin.y + area.top};
   }
-  OffsetRect(&box, origin.x, origin.y);
-  // A box taller or wider than the work area keeps its top left corner inside it.
-  OffsetRect(&box, std::max<LONG>(0, kWorkAreaRect.left - box.left),
-             std::max<LONG>(0, kWorkAreaRect.top - box.top));
-  return box;
+  origin.x = std::clamp<LONG>(origin.x, area.left, area.right - width);
+  origin.y = std::clamp<LONG>(origin.y, area.top, area.bottom - height);
+  return RECT{origin.x, origin.y, origin.x + width, origin.y + height};
 }
 
 LPCWSTR ItemClassName(const DialogItemTemplate& item) {

@@ -1,5 +1,6 @@
-// The navigation bar along the top of the screen: the title of the active top-level window in
-// white bold on a dark bar. The window manager calls UpdateNavigationBar at every idle paint.
+// The navigation bar along the top of the screen: the title of the active top-level window (or
+// of its owner, for a box without a title) in white bold on a dark bar. The window manager calls
+// UpdateNavigationBar at every idle paint.
 #include <string>
 
 #include "handheld/screen.h"
@@ -31,6 +32,19 @@ std::u16string TitleOf(HWND window) {
       static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
   return text;
 }
+
+}  // namespace
+
+// A box without a title of its own shows the title of the window it belongs to.
+std::u16string ShownTitle() {
+  for (HWND window = GetActiveWindow(); window != nullptr; window = GetWindow(window, GW_OWNER)) {
+    std::u16string title = TitleOf(window);
+    if (!title.empty()) return title;
+  }
+  return {};
+}
+
+namespace {
 
 void PaintNavigationBar(HWND hwnd) {
   PAINTSTRUCT ps;
@@ -70,7 +84,7 @@ void UpdateNavigationBar() {
   if (bar.window == nullptr) {
     // The bar appears with the first window of a program.
     if (active == nullptr) return;
-    bar.title = TitleOf(active);
+    bar.title = ShownTitle();
     bar.window = CreateWindowExW(
         WS_EX_TOPMOST | WS_EX_TOOLWINDOW,
         ShellClass(u"HandheldNavigationBar", NavigationBarWndProc), u"", WS_POPUP | WS_VISIBLE,
@@ -79,7 +93,7 @@ void UpdateNavigationBar() {
         kNavigationBarRect.bottom - kNavigationBarRect.top, nullptr, nullptr, nullptr, nullptr);
     return;
   }
-  std::u16string title = TitleOf(active);
+  std::u16string title = ShownTitle();
   if (title == bar.title) return;
   bar.title = std::move(title);
   InvalidateRect(bar.window, nullptr, FALSE);

@@ -121,7 +121,7 @@ std::shared_ptr<const IconImage> IconImageOf(HICON icon) {
 
 FrameInfo CurrentFrameInfo(bool wholeScreen) {
   FrameInfo info;
-  if (const wm::Window* active = wm::Find(GetActiveWindow())) info.title = active->text;
+  info.title = ShownTitle();
   const wm::Window* main = wm::Find(wm::MainWindow());
   info.icon = IconImageOf(main != nullptr ? main->windowClass->icon : nullptr);
   auto& changed = State().changedSincePresent;

@@ -140,6 +140,25 @@ TEST(TenscoreProgram, AboutBoxOpensFromHelpAndClosesOnlyOnOk) {
   ASSERT_NE(box, MainWindow);
   run.Screen().SavePng("tenscore_about.png");
   EXPECT_FALSE(IsWindowEnabled(MainWindow));
+
+  // The box fills the room between the two bars, its picture from its top, and leaves both
+  // bars whole: the menu bar yellow, the navigation bar with the program's title.
+  RECT place;
+  GetWindowRect(box, &place);
+  EXPECT_EQ(place.top, 26);
+  EXPECT_EQ(place.bottom, 294);
+  const handheld::Framebuffer frame = run.Screen().Frame();
+  int sheetPixels = 0;
+  for (int x = place.left; x < place.right; ++x) sheetPixels += frame.At(x, 26) == 0xF5F5F5;
+  EXPECT_EQ(sheetPixels, 0) << "no strip of the sheet above the picture";
+  for (int x : {5, 100, 200}) EXPECT_EQ(frame.At(x, 296), 0xFFFF00u) << "menu bar at x " << x;
+  EXPECT_EQ(run.Screen().Title(), u"Tenscore - US");
+  int titlePixels = 0;
+  for (int y = 0; y < 26; ++y) {
+    for (int x = 0; x < 240; ++x) titlePixels += frame.At(x, y) == 0xFFFFFF;
+  }
+  EXPECT_GT(titlePixels, 50) << "the navigation bar shows the title";
+
   run.Key(VK_ESCAPE);
   EXPECT_TRUE(IsWindow(box)) << "Escape sends IDCANCEL, which the box ignores";
   HWND ok = GetDlgItem(box, IDOK);

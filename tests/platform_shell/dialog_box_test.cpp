@@ -1,5 +1,5 @@
-// Modal boxes from templates: built in dialog units of their font and centred on the work
-// area, a modal loop that keeps the owner disabled, WM_INITDIALOG and its focus rule, Enter and
+// Modal boxes from templates: built in dialog units of their font and centred above the menu
+// bar, a modal loop that keeps the owner disabled, WM_INITDIALOG and its focus rule, Enter and
 // Escape, and the ways a box ends.
 #include <algorithm>
 #include <string_view>
@@ -186,19 +186,20 @@ TEST_F(DialogBoxTest, BoxAndItemsAreLaidOutInDialogUnitsOfTheTemplateFont) {
   EXPECT_TRUE(IsWindowEnabled(owner_));
 
   const POINT base = DialogBase();
-  const int width = Scaled(160, base.x, 4);
-  const int height = Scaled(183, base.y, 8);
+  // Centred between the navigation bar and the menu bar (y 26 to 294), and cut to that room.
+  const int width = std::min(Scaled(160, base.x, 4), 240);
+  const int height = std::min(Scaled(183, base.y, 8), 294 - 26);
   EXPECT_EQ(layout.box.right - layout.box.left, width);
   EXPECT_EQ(layout.box.bottom - layout.box.top, height);
-  // Centred on the work area, its top left corner kept inside it.
-  EXPECT_EQ(layout.box.left, std::max(0, (240 - width) / 2));
-  EXPECT_EQ(layout.box.top, 26 + std::max(0, (294 - height) / 2));
+  EXPECT_EQ(layout.box.left, (240 - width) / 2);
+  EXPECT_EQ(layout.box.top, 26 + (294 - 26 - height) / 2);
   EXPECT_EQ(layout.ok.left - layout.box.left, Scaled(93, base.x, 4));
   EXPECT_EQ(layout.ok.top - layout.box.top, Scaled(154, base.y, 8));
   EXPECT_EQ(layout.ok.right - layout.ok.left, Scaled(27, base.x, 4));
   EXPECT_EQ(layout.ok.bottom - layout.ok.top, Scaled(13, base.y, 8));
   // The bitmap static found picture 102 through the ordinal title and took its size.
   EXPECT_EQ(layout.picture.left, layout.box.left);
+  EXPECT_EQ(layout.picture.top, layout.box.top);
   EXPECT_EQ(layout.picture.right - layout.picture.left, kPictureWidth);
   EXPECT_EQ(layout.picture.bottom - layout.picture.top, kPictureHeight);
   EXPECT_NE(layout.boxFont, nullptr);

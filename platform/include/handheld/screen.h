@@ -15,6 +15,9 @@ inline constexpr RECT kNavigationBarRect{0, 0, 240, 26};
 inline constexpr RECT kWorkAreaRect{0, 26, 240, 320};
 inline constexpr RECT kMenuBarRect{0, 294, 240, 320};
 inline constexpr RECT kInputPanelRect{0, 214, 240, 294};
+// Where boxes are placed: the work area above the menu bar.
+inline constexpr RECT kBoxAreaRect{kWorkAreaRect.left, kWorkAreaRect.top, kWorkAreaRect.right,
+                                   kMenuBarRect.top};
 inline constexpr int kMenuItemHeight = 20;
 
 // Pixels are 0x00RRGGBB, rows top-down.
