@@ -1,13 +1,26 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing the programs needs on Debian 12.
+# Installs what is missing on Debian 12: scripts/setup-debian.sh [run|all]
+#   run  what building and running the programs needs (compiler, CMake, the libraries, fonts)
+#   all  that and what the tests, benchmarks and fuzzers need (the default)
 set -euo pipefail
-packages=(
-  build-essential cmake clang clang-format libclang-rt-14-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+run_packages=(
+  build-essential cmake
   libfreetype-dev libfontconfig-dev libpng-dev libsdl2-dev libx11-dev libxext-dev
   fonts-liberation2 fonts-dejavu-core
+)
+test_packages=(
+  clang clang-format libclang-rt-14-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-apps xfonts-base x11-utils
 )
+case ${1:-all} in
+  run) packages=("${run_packages[@]}") ;;
+  all) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: $0 [run|all]" >&2
+    exit 64
+    ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -19,6 +32,13 @@ sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then
   sudo_cmd=(sudo)
 fi
+echo "Installing ${#missing[@]} Debian packages (and what they need): ${missing[*]}"
+log=$(mktemp)
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -q
-"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+if ! { "${sudo_cmd[@]}" apt-get update -q && "${sudo_cmd[@]}" apt-get install -y -q \
+  --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+  cat "$log" >&2
+  echo "Installing the packages failed (apt-get's output above)" >&2
+  exit 1
+fi
+rm -f "$log"

@@ -8,7 +8,7 @@ bash "$root/scripts/setup-debian.sh"
 CC=clang CXX=clang++ bash "$root/scripts/build.sh" "$dir" -DTENSCORE_SANITIZE=ON -DTENSCORE_FUZZ=ON -DTENSCORE_BENCH=OFF
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --timeout 1800
+bash "$root/scripts/ctest.sh" "$dir" --timeout 1800
 seconds=${FUZZ_SECONDS:-60}
 for fuzzer in "$dir"/tests/fuzz/fuzz_*; do
   [ -x "$fuzzer" ] || continue

@@ -3,5 +3,5 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup-debian.sh"
-bash "$root/scripts/build.sh" "$root/build"
-ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)" --timeout 900
+bash "$root/scripts/build.sh" "$root/build" -DTENSCORE_TESTS=ON -DTENSCORE_BENCH=ON
+bash "$root/scripts/ctest.sh" "$root/build" --timeout 900

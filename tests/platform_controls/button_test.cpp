@@ -55,6 +55,10 @@ struct PressCase {
   bool clicks;
 };
 
+void PrintTo(const PressCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class ButtonPressTest : public ControlsTest, public ::testing::WithParamInterface<PressCase> {};
 
 TEST_P(ButtonPressTest, ClicksOnlyWhenReleasedInside) {
@@ -97,8 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {Step::Up, 39, 19, false}},
                   true},
         PressCase{
-            "ReleaseJustOutside", {{Step::Down, 0, 0, true}, {Step::Up, 40, 0, false}}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+            "ReleaseJustOutside", {{Step::Down, 0, 0, true}, {Step::Up, 40, 0, false}}, false}));
 
 TEST_F(ButtonTest, StateAndDialogCode) {
   HWND plain = Create(u"BUTTON", u"A", WS_VISIBLE | BS_PUSHBUTTON, 10, 10, 40, 20);

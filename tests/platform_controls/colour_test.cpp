@@ -16,6 +16,10 @@ struct ColourCase {
   UINT message;
 };
 
+void PrintTo(const ColourCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class ColourQuestionTest : public ControlsTest, public ::testing::WithParamInterface<ColourCase> {};
 
 TEST_P(ColourQuestionTest, AsksBeforeDrawing) {
@@ -40,8 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ColourCase{"Edit", u"EDIT", WS_BORDER, WM_CTLCOLOREDIT},
                       ColourCase{"ReadOnlyEdit", u"EDIT", ES_READONLY, WM_CTLCOLORSTATIC},
                       ColourCase{"DisabledEdit", u"EDIT", WS_DISABLED, WM_CTLCOLORSTATIC},
-                      ColourCase{"Button", u"BUTTON", BS_PUSHBUTTON, WM_CTLCOLORBTN}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      ColourCase{"Button", u"BUTTON", BS_PUSHBUTTON, WM_CTLCOLORBTN}));
 
 using ControlFontTest = ControlsTest;
 

@@ -112,6 +112,10 @@ struct EditCase {
   std::size_t changes;
 };
 
+void PrintTo(const EditCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class EditKeysTest : public ControlsTest, public ::testing::WithParamInterface<EditCase> {};
 
 TEST_P(EditKeysTest, EditsAtTheCaret) {
@@ -171,8 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {Char(0xD83D), Char(u'x'), Char(0xDE00), Char(0xD83D), Char(u'\b')},
                  u"a",
                  1,
-                 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+                 2}));
 
 // The parent hears EN_UPDATE and EN_CHANGE from inside SetWindowTextW, and can read the new
 // text while it handles them.

@@ -59,6 +59,10 @@ struct AlignCase {
   double position;  // of the text in the free room: 0 left, 0.5 centre, 1 right
 };
 
+void PrintTo(const AlignCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class StaticAlignTest : public ControlsTest, public ::testing::WithParamInterface<AlignCase> {};
 
 TEST_P(StaticAlignTest, PlacesTextByStyle) {
@@ -74,8 +78,7 @@ TEST_P(StaticAlignTest, PlacesTextByStyle) {
 INSTANTIATE_TEST_SUITE_P(Styles, StaticAlignTest,
                          ::testing::Values(AlignCase{"Left", SS_LEFT, 0.0},
                                            AlignCase{"Center", SS_CENTER, 0.5},
-                                           AlignCase{"Right", SS_RIGHT, 1.0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                                           AlignCase{"Right", SS_RIGHT, 1.0}));
 
 void PutWord(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));

@@ -5,6 +5,8 @@
 
 #include "scoring/edition_marks.h"
 #include "scoring/row_calculations.h"
+#include "tests/scoring/row_case_names.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -16,6 +18,10 @@ struct ReadingCase {
   PerformanceForm form;
   bool hasDigit;
 };
+
+void PrintTo(const ReadingCase& c, std::ostream* out) {
+  case_names::PrintText(c.text, *out);
+}
 
 class ReadPerformanceTextTest : public testing::TestWithParam<ReadingCase> {};
 
@@ -112,6 +118,12 @@ struct StandardCase {
   std::u16string text;
   double standard;  // the performance in the unit of the row's B
 };
+
+void PrintTo(const StandardCase& c, std::ostream* out) {
+  PrintRow(*c.edition, c.row, *out);
+  *out << ' ';
+  case_names::PrintText(c.text, *out);
+}
 
 class StandardPerformanceTest : public testing::TestWithParam<StandardCase> {};
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "scoring/row_calculations.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -13,6 +14,10 @@ struct FormatCase {
   std::int32_t n;
   std::u16string text;
 };
+
+void PrintTo(const FormatCase& c, std::ostream* out) {
+  *out << (c.kind == Track ? "track " : "field ") << c.n;
+}
 
 class FormatPerformanceTest : public testing::TestWithParam<FormatCase> {};
 
@@ -51,6 +56,19 @@ struct TotalCase {
   std::vector<std::u16string> texts;
   std::u16string total;
 };
+
+// The texts joined by '+', a run of equal ones as count*text.
+void PrintTo(const TotalCase& c, std::ostream* out) {
+  if (c.texts.empty()) *out << "none";
+  for (std::size_t i = 0; i < c.texts.size();) {
+    std::size_t run = 1;
+    while (i + run < c.texts.size() && c.texts[i + run] == c.texts[i]) ++run;
+    if (i > 0) *out << '+';
+    if (run > 1) *out << run << '*';
+    case_names::PrintText(c.texts[i], *out);
+    i += run;
+  }
+}
 
 class TotalTest : public testing::TestWithParam<TotalCase> {};
 

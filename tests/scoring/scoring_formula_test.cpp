@@ -6,6 +6,8 @@
 
 #include "scoring/edition_marks.h"
 #include "scoring/row_calculations.h"
+#include "tests/scoring/row_case_names.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -27,10 +29,10 @@ struct RowCase {
   std::int32_t expected;
 };
 
-std::ostream& operator<<(std::ostream& os, const RowCase& c) {
-  os << (c.edition == &D ? "decathlon" : "heptathlon") << " row " << c.row << " \"";
-  for (char16_t ch : c.text) os << static_cast<char>(ch < 0x80 ? ch : '?');
-  return os << "\"";
+void PrintTo(const RowCase& c, std::ostream* out) {
+  PrintRow(*c.edition, c.row, *out);
+  *out << ' ';
+  case_names::PrintText(c.text, *out);
 }
 
 class ForwardTest : public testing::TestWithParam<RowCase> {};

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "tests/support/case_names.h"
 #include "win_text.h"
 
 namespace {
@@ -14,7 +15,7 @@ struct ConversionCase {
 
 // Names the case in test listings by its expected bytes.
 void PrintTo(const ConversionCase& c, std::ostream* out) {
-  *out << '"' << c.narrow << '"';
+  case_names::PrintBytes(c.narrow, *out);
 }
 
 class CodePageTest : public testing::TestWithParam<ConversionCase> {};
