@@ -21,6 +21,10 @@ struct Series {
   std::int32_t total;
 };
 
+void PrintTo(const Series& s, std::ostream* out) {
+  *out << s.name;
+}
+
 class WorldRecordTest : public testing::TestWithParam<Series> {};
 
 TEST_P(WorldRecordTest, ScoresEveryMarkAndTheTotal) {
@@ -107,7 +111,6 @@ INSTANTIATE_TEST_SUITE_P(
                 {u"7.68", 1064},
                 {u"17' 0.75\"", 973},
                 {u"2:32.77", 955}},
-               6648}),
-    [](const testing::TestParamInfo<Series>& info) { return std::string(info.param.name); });
+               6648}));
 
 }  // namespace
