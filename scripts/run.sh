@@ -54,7 +54,7 @@ path=$(program_path "$program")
 [ -n "$path" ] || unknown_program
 
 first=""
-[ -x "$path" ] || first=" (a first build: one or two minutes)"
+[ -x "$path" ] || first=" (a first build: about three minutes of processor time)"
 echo "Building $program$first; the compiler's output goes to ${log#"$root"/}"
 if ! cmake --build "$dir" --target "$program" -j"${JOBS:-$(nproc)}" >"$log" 2>&1; then
   tail -n 40 "$log" >&2
