@@ -98,7 +98,9 @@ std::u16string MarkNeeded(const Edition& edition, const EventSpec& spec, double 
         ClampSteps(spec.kind == Track ? std::floor(atB + kSlack) : std::ceil(atB - kSlack));
     return FormatSteps(edition, spec, static_cast<std::int32_t>(k));
   }
-  // The inverse formula gives the first guess, the scored candidates around it the answer.
+  // Points are whole: at least 0.8 points is at least 1. The inverse formula on the whole
+  // number gives the first guess, the scored candidates around it the answer.
+  points = std::ceil(points);
   const double x = std::pow(points / spec.a, 1.0 / spec.c);
   const double v = spec.kind == Track ? spec.b - x : spec.b + x;
   const std::int64_t k = spec.kind == Track ? SlowestTime(edition, spec, points, v / step)

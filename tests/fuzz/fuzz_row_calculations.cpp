@@ -1,11 +1,12 @@
-// Feeds arbitrary UTF-16 texts through the cell readers, both formulas of every event of both
-// editions, the performance texts and the total.
+// Feeds arbitrary UTF-16 texts through the cell readers, both formulas of every event of every
+// edition, the performance texts, the marks needed and the total.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "scoring/edition_catalog.h"
 #include "scoring/edition_marks.h"
 #include "scoring/row_calculations.h"
 
@@ -28,6 +29,15 @@ void RunRows(const Edition& edition, const std::u16string& text) {
     // Every performance text reads back to what it shows.
     Check(ParsePerformance(performance) == (n < 0 ? 0 : n));
     Check(ReadDecimal(pointsText) == points);
+    // Every time and mark earns up to 1400 points in every event: the mark needed, typed
+    // back, earns them.
+    const std::u16string needed = MarkNeeded(edition, spec, reading.value);
+    const std::optional<std::int32_t> earned = PointsForMark(edition, spec, needed);
+    Check(earned.has_value());
+    if (edition.markResolution == MarkResolution::Measured && reading.value > 0 &&
+        reading.value <= 1400) {
+      Check(*earned >= reading.value);
+    }
   }
 }
 
@@ -41,8 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   ReadDecimal(text);
   ParsePerformance(text);
-  RunRows(kDecathlonEdition, text);
-  RunRows(kHeptathlonEdition, text);
+  for (const CatalogEntry& entry : EditionCatalog()) RunRows(*entry.edition, text);
 
   // The total over pieces of the text, as separate points cells.
   std::vector<std::u16string> cells;

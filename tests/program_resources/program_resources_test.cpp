@@ -1,11 +1,10 @@
-#include "shell/resources/program_resources.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
 #include "program_art.h"
+#include "program_tables.h"
 #include "resources/resource_formats.h"
 #include "shell/resource_ids.h"
 
@@ -15,15 +14,8 @@ using handheld::Bytes;
 using handheld::InstanceOf;
 using handheld::ResourceModule;
 
-struct Program {
-  const char* name;
-  const ResourceModule& (*resources)();
-  resource_builder::Edition edition;
-};
-const Program kPrograms[] = {
-    {"tenscore", &TenscoreResources, resource_builder::Edition::Decathlon},
-    {"heptathlon", &HeptathlonResources, resource_builder::Edition::Heptathlon},
-};
+using Program = ProgramTable;
+const auto& kPrograms = kProgramTables;
 
 Bytes Find(const ResourceModule& module, WORD type, WORD id) {
   const auto bytes = handheld::FindResourceBytes(InstanceOf(module), type, id);
@@ -157,9 +149,11 @@ TEST(ProgramResources, TheIconIsOneSixtyFourPixelImageAtTwentyFourBits) {
     EXPECT_EQ(image->pixels[0] >> 24, 0u) << "a corner outside the disc is masked";
     EXPECT_EQ(image->pixels[32 * 64 + 32] >> 24, 0xFFu) << "the middle is opaque";
   }
-  EXPECT_TRUE(
-      std::ranges::equal(Find(TenscoreResources(), 3, 1), Find(HeptathlonResources(), 3, 1)))
-      << "both programs share the icon";
+  for (const Program& program : kPrograms) {
+    EXPECT_TRUE(
+        std::ranges::equal(Find(program.resources(), 3, 1), Find(kPrograms[0].resources(), 3, 1)))
+        << program.name << " shares the icon";
+  }
 }
 
 TEST(ProgramResources, TheAboutPictureIsA240By325SixteenColourDib) {
@@ -188,8 +182,15 @@ TEST(ProgramResources, TheAboutPictureIsA240By325SixteenColourDib) {
       for (int x = 134; x < 186; ++x) ASSERT_EQ(image->pixels[y * 240 + x], plain) << x << "," << y;
     }
   }
-  EXPECT_FALSE(std::ranges::equal(Find(TenscoreResources(), 2, IDB_ABOUT),
-                                  Find(HeptathlonResources(), 2, IDB_ABOUT)));
+  // Each program's picture is its own.
+  for (const Program& a : kPrograms) {
+    for (const Program& b : kPrograms) {
+      if (&a == &b) continue;
+      EXPECT_FALSE(
+          std::ranges::equal(Find(a.resources(), 2, IDB_ABOUT), Find(b.resources(), 2, IDB_ABOUT)))
+          << a.name << " and " << b.name;
+    }
+  }
 }
 
 // The picture in each table is the one drawn for the project's version, and a picture drawn
@@ -205,9 +206,10 @@ TEST(ProgramResources, TheAboutPictureShowsTheProjectsVersion) {
     SCOPED_TRACE(program.name);
     const auto image = handheld::ReadDib(Find(program.resources(), 2, IDB_ABOUT));
     ASSERT_TRUE(image);
-    EXPECT_EQ(image->pixels,
-              rgbOf(resource_builder::DrawAboutPicture(program.edition, PROJECT_VERSION)));
-    EXPECT_NE(image->pixels, rgbOf(resource_builder::DrawAboutPicture(program.edition, "0.0.1")));
+    const auto art = resource_builder::ArtNamed(program.picture);
+    ASSERT_TRUE(art);
+    EXPECT_EQ(image->pixels, rgbOf(resource_builder::DrawAboutPicture(*art, PROJECT_VERSION)));
+    EXPECT_NE(image->pixels, rgbOf(resource_builder::DrawAboutPicture(*art, "0.0.1")));
   }
 }
 

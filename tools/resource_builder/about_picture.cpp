@@ -2,6 +2,8 @@
 // with the number of events in its infield, the version, and a plain lower part where the
 // box's OK button lies.
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "pixel_font.h"
 #include "program_art.h"
@@ -56,16 +58,36 @@ void DrawBand(Image& image) {
   image.FillRect(0, kBandHeight + 3, image.width, 1, Ink(kGoldDark));
 }
 
+// Where the lines of the band start. A name with a qualifier moves the lines up to make room
+// for it under the name.
+struct BandLines {
+  int name, qualifier, subtitle, small;
+};
+constexpr BandLines kPlainBand{14, 0, 56, 72};
+constexpr BandLines kQualifiedBand{6, 44, 64, 78};
+
+void DrawTextInBand(Image& image, int y, const std::string& text, const TextStyle& style) {
+  if (TextWidth(text, style) > image.width - 4) {
+    throw std::runtime_error("the About picture has no room for \"" + text + "\"");
+  }
+  DrawTextCentred(image, image.width / 2, y, text, style);
+}
+
 void DrawTitle(Image& image, const EditionArt& art) {
+  const BandLines& lines = art.qualifier.empty() ? kPlainBand : kQualifiedBand;
   TextStyle title{.scale = 4, .letterGap = 2, .bold = true, .colour = Ink(kNight)};
-  DrawTextCentred(image, image.width / 2 + 2, 14 + 2, art.name, title);  // shadow
+  DrawTextCentred(image, image.width / 2 + 2, lines.name + 2, art.name, title);  // shadow
   title.colour = Ink(kWhite);
-  DrawTextCentred(image, image.width / 2, 14, art.name, title);
+  DrawTextInBand(image, lines.name, art.name, title);
+  if (!art.qualifier.empty()) {
+    const TextStyle qualifier{.scale = 2, .letterGap = 2, .bold = true, .colour = Ink(kGold)};
+    DrawTextInBand(image, lines.qualifier, art.qualifier, qualifier);
+  }
 
   const TextStyle subtitle{.scale = 1, .letterGap = 1, .bold = true, .colour = Ink(kMist)};
-  DrawTextCentred(image, image.width / 2, 56, art.subtitle, subtitle);
+  DrawTextInBand(image, lines.subtitle, art.subtitle, subtitle);
   const TextStyle small{.scale = 1, .letterGap = 1, .bold = false, .colour = Ink(kSky)};
-  DrawTextCentred(image, image.width / 2, 72, "Combined events scoring tables", small);
+  DrawTextInBand(image, lines.small, "Combined events scoring tables", small);
 }
 
 void DrawTrack(Image& image) {
@@ -142,8 +164,7 @@ const std::array<std::uint32_t, 16> kAboutPalette = {
     0xB68A22,  // gold, shaded
 };
 
-Image DrawAboutPicture(Edition edition, std::string_view version) {
-  const EditionArt art = ArtOf(edition);
+Image DrawAboutPicture(const EditionArt& art, std::string_view version) {
   Image image(kAboutWidth, kAboutHeight, Ink(kPaper));
   DrawBand(image);
   DrawTitle(image, art);

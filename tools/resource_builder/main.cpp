@@ -1,4 +1,4 @@
-// resource_builder --edition decathlon|heptathlon --version X.Y.Z --accessor Name
+// resource_builder --picture decathlon|heptathlon-metric|... --version X.Y.Z --accessor Name
 //                  --output table.cpp [--png-dir dir]
 // Writes the source of one edition's resource table, and PNGs of its pictures to look at.
 #include <fstream>
@@ -14,7 +14,7 @@
 namespace {
 
 int Usage() {
-  std::cerr << "usage: resource_builder --edition decathlon|heptathlon --version X.Y.Z "
+  std::cerr << "usage: resource_builder --picture decathlon|heptathlon-metric|... --version X.Y.Z "
                "--accessor Name --output table.cpp [--png-dir dir]\n";
   return 2;
 }
@@ -26,24 +26,24 @@ int main(int argc, char** argv) {
   std::map<std::string, std::string> options;
   for (int i = 1; i + 1 < argc; i += 2) options[argv[i]] = argv[i + 1];
   if (argc % 2 == 0) return Usage();
-  const auto edition = EditionNamed(options["--edition"]);
+  const auto art = ArtNamed(options["--picture"]);
   const std::string version = options["--version"];
   const std::string accessor = options["--accessor"];
   const std::string output = options["--output"];
-  if (!edition || version.empty() || accessor.empty() || output.empty()) return Usage();
+  if (!art || version.empty() || accessor.empty() || output.empty()) return Usage();
 
   try {
-    const std::vector<BuiltResource> resources = BuildProgramResources(*edition, version);
+    const std::vector<BuiltResource> resources = BuildProgramResources(*art, version);
     std::ofstream out(output, std::ios::binary);
     EmitResourceTable(out, resources, accessor,
-                      options["--edition"] + " edition, version " + version);
+                      options["--picture"] + " edition, version " + version);
     if (!out.flush()) {
       std::cerr << "resource_builder: cannot write " << output << "\n";
       return 1;
     }
     if (const std::string dir = options["--png-dir"]; !dir.empty()) {
-      const std::string name = options["--edition"];
-      if (!WritePngFile(DrawAboutPicture(*edition, version), dir + "/about_" + name + ".png") ||
+      const std::string name = options["--picture"];
+      if (!WritePngFile(DrawAboutPicture(*art, version), dir + "/about_" + name + ".png") ||
           !WritePngFile(DrawAppIcon(), dir + "/app_icon_" + name + ".png")) {
         std::cerr << "resource_builder: cannot write the PNGs into " << dir << "\n";
         return 1;

@@ -1,5 +1,5 @@
 // The pictures the programs carry: the About picture of each edition (240 x 325, 16 colours)
-// and the program icon (64 x 64) that both editions share.
+// and the program icon (64 x 64) that every edition shares.
 #pragma once
 
 #include <array>
@@ -12,15 +12,16 @@
 
 namespace resource_builder {
 
-enum class Edition { Decathlon, Heptathlon };
-std::optional<Edition> EditionNamed(std::string_view name);  // "decathlon", "heptathlon"
-
+// What tells the editions apart in their About pictures.
 struct EditionArt {
-  std::string name;
-  std::string subtitle;
+  std::string name;       // the program's name, "Sevenscore"
+  std::string qualifier;  // the rest of it, drawn under the name: "Indoor", or empty
+  std::string subtitle;   // the discipline and its units
   int eventCount;
 };
-EditionArt ArtOf(Edition edition);
+// "decathlon", "heptathlon", "pentathlon", "indoor-heptathlon", "women-decathlon", each also
+// with "-metric".
+std::optional<EditionArt> ArtNamed(std::string_view picture);
 
 inline constexpr int kAboutWidth = 240;
 inline constexpr int kAboutHeight = 325;
@@ -29,7 +30,7 @@ inline constexpr int kIconSide = 64;
 // The About picture's colours, 0x00RRGGBB; the picture uses no others.
 extern const std::array<std::uint32_t, 16> kAboutPalette;
 
-Image DrawAboutPicture(Edition edition, std::string_view version);
+Image DrawAboutPicture(const EditionArt& art, std::string_view version);
 Image DrawAppIcon();
 
 }  // namespace resource_builder

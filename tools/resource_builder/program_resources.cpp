@@ -80,16 +80,15 @@ std::vector<std::uint8_t> AboutDialog() {
 
 }  // namespace
 
-std::vector<BuiltResource> BuildProgramResources(Edition edition, std::string_view version) {
+std::vector<BuiltResource> BuildProgramResources(const EditionArt& art, std::string_view version) {
   std::vector<std::uint8_t> iconImage = EncodeIconImage24(DrawAppIcon());
   std::vector<std::uint8_t> iconGroup = EncodeIconGroup(
       {{kIconSide, kIconSide, 24, static_cast<std::uint32_t>(iconImage.size()), kAppIconImage}});
   std::vector<BuiltResource> resources;
   resources.push_back({kIconGroup, IDI_APPICON, "kAppIconGroup", std::move(iconGroup)});
   resources.push_back({kIcon, kAppIconImage, "kAppIconImage", std::move(iconImage)});
-  resources.push_back(
-      {kBitmap, IDB_ABOUT, "kAboutPicture",
-       EncodeDib4(DrawAboutPicture(edition, version), kAboutPalette, kPixelsPerMetre)});
+  resources.push_back({kBitmap, IDB_ABOUT, "kAboutPicture",
+                       EncodeDib4(DrawAboutPicture(art, version), kAboutPalette, kPixelsPerMetre)});
   resources.push_back({kMenu, IDR_MENUBAR, "kMenu", Menu()});
   resources.push_back({kRcData, IDR_MENUBAR, "kMenuBar", MenuBar()});
   resources.push_back({kDialog, IDD_ABOUT, "kAboutDialog", AboutDialog()});

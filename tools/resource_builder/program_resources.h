@@ -19,6 +19,6 @@ struct BuiltResource {
 
 inline constexpr std::uint16_t kLanguageUsEnglish = 0x0409;
 
-std::vector<BuiltResource> BuildProgramResources(Edition edition, std::string_view version);
+std::vector<BuiltResource> BuildProgramResources(const EditionArt& art, std::string_view version);
 
 }  // namespace resource_builder

@@ -1,6 +1,0 @@
-// The decathlon program.
-#include "shell/app_shell.h"
-
-const Edition& ProgramEdition() {
-  return kDecathlonEdition;
-}

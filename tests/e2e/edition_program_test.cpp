@@ -1,0 +1,257 @@
+// Each of the newer programs through the whole program on the headless screen: its title, its
+// rows, the page toggle where it has one, the marks needed at the resolution of results, hand
+// times, and File > Save into its own log. Built once per program; PROGRAM_NAME names it.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "shell/app_shell.h"
+#include "tests/e2e/program_harness.h"
+
+namespace {
+
+constexpr int kLabel = 0, kPerformance = 1, kToPerformance = 2, kToPoints = 3, kPoints = 4;
+
+// A mark typed into a row: the points it earns, and what the to-performance button then shows
+// for those points.
+struct RowMark {
+  int row;
+  std::u16string label;
+  std::u16string mark;
+  std::u16string points;
+  std::u16string needed;
+};
+
+struct Expected {
+  const char* program;
+  std::u16string title;
+  std::string logFileName;
+  int rows;
+  std::u16string lastLabel;
+  bool hasPageToggle;
+  RowMark track;            // row 0
+  std::u16string handTime;  // typed into row 0 after the track mark
+  std::u16string handPoints;
+  RowMark field;
+};
+
+const Expected kPrograms[] = {
+    {"pentathlon",
+     u"Fivescore - US",
+     "pentathlon.txt",
+     5,
+     u"800 m (sec)",
+     false,
+     {0, u"60 m hurdles (sec)", u"8.23", u"1077", u"8.23+"},
+     u"8.23h",
+     u"1008",
+     {3, u"Long jump (ft)", u"21'7.5\"", u"1037", u"21' 7.5\"+"}},
+    {"pentathlon-metric",
+     u"Fivescore - Metric",
+     "pentathlon-metric.txt",
+     5,
+     u"800 m (sec)",
+     false,
+     {0, u"60 m hurdles (sec)", u"8.23", u"1077", u"8.23+"},
+     u"8.23h",
+     u"1008",
+     {3, u"Long jump (m)", u"6.59", u"1036", u"6.59+"}},
+    {"indoor-heptathlon",
+     u"Sevenscore Indoor - US",
+     "indoor-heptathlon.txt",
+     7,
+     u"1000 m (sec)",
+     false,
+     {0, u"60 m (sec)", u"6.79", u"958", u"6.79+"},
+     u"6.79h",
+     u"868",
+     {5, u"Pole vault (ft)", u"17'0.75", u"973", u"17' 0.75\"+"}},
+    {"indoor-heptathlon-metric",
+     u"Sevenscore Indoor - Metric",
+     "indoor-heptathlon-metric.txt",
+     7,
+     u"1000 m (sec)",
+     false,
+     {0, u"60 m (sec)", u"6.79", u"958", u"6.79+"},
+     u"6.79h",
+     u"868",
+     {5, u"Pole vault (m)", u"5.20", u"972", u"5.20+"}},
+    {"women-decathlon",
+     u"Tenscore Women - US",
+     "women-decathlon.txt",
+     10,
+     u"1500 m (sec)",
+     true,
+     {0, u"100 m (sec)", u"12.49", u"860", u"12.49+"},
+     u"12.49h",
+     u"815",
+     {1, u"Discus throw (ft)", u"151'6.5", u"776", u"151' 6.5\"+"}},
+    {"women-decathlon-metric",
+     u"Tenscore Women - Metric",
+     "women-decathlon-metric.txt",
+     10,
+     u"1500 m (sec)",
+     true,
+     {0, u"100 m (sec)", u"12.49", u"860", u"12.49+"},
+     u"12.49h",
+     u"815",
+     {1, u"Discus throw (m)", u"46.19", u"776", u"46.19+"}},
+    {"tenscore-metric",
+     u"Tenscore - Metric",
+     "tenscore-metric.txt",
+     10,
+     u"1500 m (sec)",
+     true,
+     {0, u"100 m (sec)", u"10.55", u"963", u"10.55+"},
+     u"10.55h",
+     u"897",
+     {2, u"Shot put (m)", u"16.00", u"851", u"15.99+"}},
+    {"heptathlon-metric",
+     u"Sevenscore - Metric",
+     "heptathlon-metric.txt",
+     7,
+     u"800 m (sec)",
+     false,
+     {0, u"100 m hurdles (sec)", u"12.69", u"1172", u"12.69+"},
+     u"12.69h",
+     u"1133",
+     {2, u"Shot put (m)", u"15.80", u"915", u"15.80+"}},
+};
+
+const Expected& ThisProgram() {
+  for (const Expected& e : kPrograms) {
+    if (std::strcmp(e.program, PROGRAM_NAME) == 0) return e;
+  }
+  ADD_FAILURE() << "no expectations for " << PROGRAM_NAME;
+  return kPrograms[0];
+}
+
+std::u16string Wide(int number) {
+  const std::string digits = std::to_string(number);
+  return std::u16string(digits.begin(), digits.end());
+}
+
+void ScoreAndInvert(ProgramRun& run, const RowMark& m) {
+  SCOPED_TRACE(Narrow(m.label));
+  EXPECT_EQ(TextOf(run.Cell(m.row, kLabel)), m.label);
+  run.TypeInto(m.row, kPerformance, m.mark);
+  run.Press(m.row, kToPoints);
+  EXPECT_EQ(TextOf(run.Cell(m.row, kPoints)), m.points);
+  run.Press(m.row, kToPerformance);
+  EXPECT_EQ(TextOf(run.Cell(m.row, kPerformance)), m.needed);
+}
+
+TEST(EditionProgram, ShowsItsTitleAndRows) {
+  const Expected& e = ThisProgram();
+  ProgramRun run;
+  EXPECT_EQ(TextOf(MainWindow), e.title);
+  EXPECT_EQ(run.Screen().Title(), e.title);
+  ASSERT_EQ(ProgramEdition().eventCount, e.rows);
+  EXPECT_EQ(TextOf(run.Cell(0, kLabel)), e.track.label);
+  EXPECT_EQ(TextOf(run.Cell(e.field.row, kLabel)), e.field.label);
+  EXPECT_EQ(TextOf(run.Cell(e.rows - 1, kLabel)), e.lastLabel);
+  for (int row = 0; row < e.rows; ++row) {
+    EXPECT_EQ(IsWindowVisible(run.Cell(row, kLabel)) != 0, row < 7) << row;
+  }
+  EXPECT_EQ(run.Toggle() != nullptr, e.hasPageToggle);
+  run.Screen().SavePng(std::string(e.program) + "_sheet.png");
+}
+
+TEST(EditionProgram, PageToggleShowsTheLastRowsWhereThereIsOne) {
+  const Expected& e = ThisProgram();
+  ProgramRun run;
+  run.TypeInto(0, kPoints, u"800");
+  run.Tap(215, 170 + 26);
+  if (!e.hasPageToggle) {
+    // Nothing lies there to press: every row stays, the total comes with the next press.
+    for (int row = 0; row < e.rows; ++row) EXPECT_TRUE(IsWindowVisible(run.Cell(row, kLabel)));
+    EXPECT_EQ(TextOf(run.TotalValue()), u"0");
+    return;
+  }
+  EXPECT_EQ(TextOf(run.Toggle()), u"<");
+  for (int row = 0; row < e.rows; ++row) {
+    EXPECT_EQ(IsWindowVisible(run.Cell(row, kLabel)) != 0, row >= 7) << row;
+  }
+  EXPECT_EQ(TextOf(run.Cell(9, kLabel)), e.lastLabel);
+  run.TypeInto(9, kPerformance, u"5:00");
+  run.Press(9, kToPoints);
+  const std::u16string lastPoints = TextOf(run.Cell(9, kPoints));
+  EXPECT_FALSE(lastPoints.empty());
+  EXPECT_EQ(TextOf(run.TotalValue()), Wide(800 + std::stoi(Narrow(lastPoints))));
+  run.Screen().SavePng(std::string(e.program) + "_second_page.png");
+  run.Tap(215, 170 + 26);
+  EXPECT_EQ(TextOf(run.Toggle()), u">");
+  EXPECT_TRUE(IsWindowVisible(run.Cell(0, kLabel)));
+  EXPECT_FALSE(IsWindowVisible(run.Cell(9, kLabel)));
+}
+
+std::filesystem::path LogBesideProgram(const std::string& name) {
+  WCHAR path[4096];
+  GetModuleFileNameW(nullptr, path, 4096);
+  return std::filesystem::path(Narrow(path)).parent_path() / name;
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string DateField() {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  char date[32];
+  std::snprintf(date, sizeof date, "\"%02d/%02d/%4d/\"", now.wMonth, now.wDay, now.wYear);
+  return date;
+}
+
+std::string Block(const std::string& date, const std::vector<std::string>& lines) {
+  std::string block;
+  for (const std::string& line : lines) block += date + "," + line + "\r\n";
+  return block;
+}
+
+TEST(EditionProgram, ScoresMarksAndHandTimesAndSavesToItsOwnLog) {
+  const Expected& e = ThisProgram();
+  const std::filesystem::path log = LogBesideProgram(e.logFileName);
+  std::filesystem::remove(log);
+  ProgramRun run;
+  ScoreAndInvert(run, e.track);
+  ScoreAndInvert(run, e.field);
+  // Over the mark needed that the cell shows now.
+  run.TypeInto(0, kPerformance, u"");
+  run.Key(VK_END);
+  for (std::size_t i = 0; i < e.track.needed.size(); ++i) run.Key(VK_BACK);
+  run.Type(e.handTime);
+  run.Press(0, kToPoints);
+  EXPECT_EQ(TextOf(run.Cell(0, kPoints)), e.handPoints);
+  run.Screen().SavePng(std::string(e.program) + "_marks.png");
+  const int total = std::stoi(Narrow(e.handPoints)) + std::stoi(Narrow(e.field.points));
+  EXPECT_EQ(TextOf(run.TotalValue()), Wide(total));
+
+  const std::string before = DateField();
+  run.TapMenu("File", "Save");
+  const std::string after = DateField();
+  HWND box = GetActiveWindow();
+  ASSERT_NE(box, MainWindow);
+  EXPECT_EQ(TextOf(box), e.title);
+  run.Key(VK_RETURN);
+
+  // The log keeps the texts as they stand in the cells: the hand time as typed.
+  const auto quoted = [](const std::u16string& text) { return "\"" + Narrow(text) + "\""; };
+  const std::vector<std::string> lines = {
+      quoted(e.track.label) + "," + quoted(e.handTime) + "," + quoted(e.handPoints),
+      quoted(e.field.label) + "," + quoted(e.field.needed) + "," + quoted(e.field.points),
+      "\"******** Total points (so far) ********\",\"" + std::to_string(total) + "\""};
+  const std::string saved = ReadAll(log);
+  EXPECT_TRUE(saved == Block(before, lines) || saved == Block(after, lines)) << saved;
+  std::filesystem::remove(log);
+}
+
+}  // namespace
