@@ -1,5 +1,6 @@
-// One row calculation each way, text in and text out, for every event of both editions: the
-// steps of a to-points and of a to-performance press.
+// One row calculation each way, text in and text out, for every event of the two first
+// editions and some of the others (marks needed to the hundredth, metric marks, a hand time):
+// the steps of a to-points and of a to-performance press.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -17,22 +18,35 @@ struct EventMarks {
 };
 
 constexpr EventMarks kEvents[] = {
-    {&kDecathlonEdition, 0, u"10.5", u"975"},    {&kDecathlonEdition, 1, u"23'5\"", u"846"},
-    {&kDecathlonEdition, 2, u"50'2\"", u"800"},  {&kDecathlonEdition, 3, u"6'8\"", u"833"},
-    {&kDecathlonEdition, 4, u"46.53", u"982"},   {&kDecathlonEdition, 5, u"14.0", u"975"},
-    {&kDecathlonEdition, 6, u"150'", u"782"},    {&kDecathlonEdition, 7, u"16'", u"873"},
-    {&kDecathlonEdition, 8, u"200'", u"752"},    {&kDecathlonEdition, 9, u"4:05.3", u"915"},
-    {&kHeptathlonEdition, 0, u"13.5", u"1050"},  {&kHeptathlonEdition, 1, u"5'10\"", u"951"},
-    {&kHeptathlonEdition, 2, u"45", u"775"},     {&kHeptathlonEdition, 3, u"23.8", u"1000"},
-    {&kHeptathlonEdition, 4, u"20'6\"", u"927"}, {&kHeptathlonEdition, 5, u"150'", u"777"},
+    {&kDecathlonEdition, 0, u"10.5", u"975"},
+    {&kDecathlonEdition, 1, u"23'5\"", u"846"},
+    {&kDecathlonEdition, 2, u"50'2\"", u"800"},
+    {&kDecathlonEdition, 3, u"6'8\"", u"833"},
+    {&kDecathlonEdition, 4, u"46.53", u"982"},
+    {&kDecathlonEdition, 5, u"14.0", u"975"},
+    {&kDecathlonEdition, 6, u"150'", u"782"},
+    {&kDecathlonEdition, 7, u"16'", u"873"},
+    {&kDecathlonEdition, 8, u"200'", u"752"},
+    {&kDecathlonEdition, 9, u"4:05.3", u"915"},
+    {&kHeptathlonEdition, 0, u"13.5", u"1050"},
+    {&kHeptathlonEdition, 1, u"5'10\"", u"951"},
+    {&kHeptathlonEdition, 2, u"45", u"775"},
+    {&kHeptathlonEdition, 3, u"23.8", u"1000"},
+    {&kHeptathlonEdition, 4, u"20'6\"", u"927"},
+    {&kHeptathlonEdition, 5, u"150'", u"777"},
     {&kHeptathlonEdition, 6, u"2:10", u"965"},
+    {&kIndoorHeptathlonEdition, 6, u"2:32.77", u"955"},
+    {&kIndoorHeptathlonEdition, 1, u"26'9.25\"", u"1102"},
+    {&kPentathlonMetricEdition, 3, u"6.59", u"1036"},
+    {&kWomenDecathlonMetricEdition, 0, u"12.3h", u"851"},
+    {&kDecathlonMetricEdition, 9, u"4:36.11", u"705"},
 };
 
 // The event's label, ASCII as all labels are, for the report.
 std::string Label(const EventMarks& e) {
   const std::u16string label = e.edition->events[e.row].label;
-  return (e.edition == &kDecathlonEdition ? "decathlon " : "heptathlon ") +
-         std::string(label.begin(), label.end());
+  const std::u16string title = e.edition->title;
+  return std::string(title.begin(), title.end()) + ": " + std::string(label.begin(), label.end());
 }
 
 std::u16string PointsText(const Edition& edition, const EventSpec& spec,
@@ -64,7 +78,7 @@ void BM_ToPerformance(benchmark::State& state) {
   state.SetLabel(Label(e));
 }
 
-// Argument: the index into kEvents (decathlon rows 0-9, then heptathlon rows 0-6).
+// Argument: the index into kEvents.
 BENCHMARK(BM_ToPoints)->DenseRange(0, static_cast<int>(std::size(kEvents)) - 1);
 BENCHMARK(BM_ToPerformance)->DenseRange(0, static_cast<int>(std::size(kEvents)) - 1);
 
