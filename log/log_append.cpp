@@ -2,50 +2,106 @@
 #include "log_append.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
+#include <thread>
+
+int ReserveLogSpace(int fd, off_t offset, off_t length) {
+  return ::fallocate(fd, FALLOC_FL_KEEP_SIZE, offset, length);
+}
 
 const LogFileIo kSystemLogFileIo{::write, ::fsync};
 
 namespace {
 
-// Holds the open log; closing it also releases the lock.
+// Holds the open log; closing it also releases the lock. Opening never waits: a FIFO without
+// a reader fails at once instead of blocking until one comes.
 class LogFile {
  public:
-  explicit LogFile(const std::string& path)
-      : fd_(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644)) {}
+  LogFile(const std::string& path, const LogFileIo& io)
+      : io_(io),
+        fd_(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY,
+                   0644)) {}
   ~LogFile() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) io_.close(fd_);
   }
   LogFile(const LogFile&) = delete;
   LogFile& operator=(const LogFile&) = delete;
 
   int fd() const { return fd_; }
 
-  // A close can be the first to report a failed write (network file systems do so).
-  bool Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
  private:
+  const LogFileIo& io_;
   int fd_;
 };
 
-bool LockExclusively(int fd) {
-  while (::flock(fd, LOCK_EX) != 0) {
-    if (errno != EINTR) return false;
+// Takes the exclusive lock, trying again every millisecond while another process holds it, for
+// at most `wait`. (Frequent tries keep a saver from missing the short moments between the
+// saves of a busy other one.)
+bool LockExclusively(int fd, std::chrono::milliseconds wait) {
+  const auto deadline = std::chrono::steady_clock::now() + wait;
+  for (;;) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds{1});
   }
-  return true;
 }
+
+enum class Reservation { Made, Unsupported, Failed };
+
+// Reserves the block's room past the end of the log, so that the write cannot come up short
+// for want of space. A file system without reservations says so, and is written without.
+Reservation Reserve(const LogFileIo& io, int fd, off_t end, std::size_t size) {
+  if (size == 0) return Reservation::Made;
+  for (;;) {
+    if (io.reserve(fd, end, static_cast<off_t>(size)) == 0) return Reservation::Made;
+    if (errno == EINTR) continue;
+    if (errno == EOPNOTSUPP || errno == ENOSYS || errno == EINVAL) {
+      return Reservation::Unsupported;
+    }
+    return Reservation::Failed;
+  }
+}
+
+// Keeps SIGPIPE from ending the program while it is alive: the signal is blocked for the
+// calling thread, and one that a write raised meanwhile is taken off again.
+class SigpipeHeld {
+ public:
+  SigpipeHeld() {
+    sigemptyset(&pipe_);
+    sigaddset(&pipe_, SIGPIPE);
+    sigset_t pending;
+    sigpending(&pending);
+    wasPending_ = sigismember(&pending, SIGPIPE) == 1;
+    pthread_sigmask(SIG_BLOCK, &pipe_, &previous_);
+  }
+  ~SigpipeHeld() {
+    sigset_t pending;
+    sigpending(&pending);
+    if (!wasPending_ && sigismember(&pending, SIGPIPE) == 1) {
+      const timespec now{0, 0};
+      while (sigtimedwait(&pipe_, nullptr, &now) < 0 && errno == EINTR) {
+      }
+    }
+    pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+  }
+  SigpipeHeld(const SigpipeHeld&) = delete;
+  SigpipeHeld& operator=(const SigpipeHeld&) = delete;
+
+ private:
+  sigset_t pipe_;
+  sigset_t previous_;
+  bool wasPending_ = false;
+};
 
 // True when all of `data` went out in one write. An interrupted write that wrote nothing is
 // tried again; anything short is a failure.
 bool WriteWhole(const LogFileIo& io, int fd, const std::string& data) {
+  const SigpipeHeld held;
   for (;;) {
     const ssize_t written = io.write(fd, data.data(), data.size());
     if (written >= 0) return static_cast<std::size_t>(written) == data.size();
@@ -53,7 +109,7 @@ bool WriteWhole(const LogFileIo& io, int fd, const std::string& data) {
   }
 }
 
-// Special files (a pipe, /dev/null) cannot be synchronised; what was written to them stands.
+// A file system that cannot synchronise says so; what was written there stands.
 bool FlushToDisk(const LogFileIo& io, int fd) {
   if (io.fsync(fd) == 0) return true;
   return errno == EINVAL || errno == EROFS;
@@ -62,21 +118,24 @@ bool FlushToDisk(const LogFileIo& io, int fd) {
 }  // namespace
 
 bool AppendToLog(const std::string& path, const std::function<std::string()>& makeBlock,
-                 const LogFileIo& io) {
-  LogFile log(path);
+                 const LogFileIo& io, std::chrono::milliseconds lockWait) {
+  LogFile log(path, io);
   if (log.fd() < 0) return false;
-  if (!LockExclusively(log.fd())) return false;
-  // Taken under the lock: no other saver can append between here and the write.
+  // A FIFO, a device or a socket in the log's place is no log.
   struct stat before {};
+  if (::fstat(log.fd(), &before) != 0 || !S_ISREG(before.st_mode)) return false;
+  if (!LockExclusively(log.fd(), lockWait)) return false;
+  // Taken again under the lock: no other saver can append between here and the write.
   if (::fstat(log.fd(), &before) != 0) return false;
   const std::string block = makeBlock();
-  if (!WriteWhole(io, log.fd(), block) || !FlushToDisk(io, log.fd())) {
-    // A regular file goes back to its old length; a device such as /dev/full refuses, and
-    // then nothing of the block is in it anyway.
-    if (S_ISREG(before.st_mode) && ::ftruncate(log.fd(), before.st_size) == 0) {
-      io.fsync(log.fd());
-    }
+  const Reservation reservation = Reserve(io, log.fd(), before.st_size, block.size());
+  if (reservation == Reservation::Failed || !WriteWhole(io, log.fd(), block) ||
+      !FlushToDisk(io, log.fd())) {
+    // Back to the old length, which also gives back any room reserved past it.
+    if (::ftruncate(log.fd(), before.st_size) == 0) io.fsync(log.fd());
     return false;
   }
-  return log.Close();
+  // The block is written and on the disk: a close that reports an error now cannot take it
+  // back, and saying "Could not save" would only make the user save it twice.
+  return true;
 }

@@ -17,6 +17,6 @@ struct ScoreLogContext {
 void SetScoreLogContext(const ScoreLogContext& context);
 
 // IDM_SAVE. Appends one block to the log and shows "Saved as <file>", or "Could not save
-// <file>" when the log could not be opened, written, flushed or closed. Returns 0 in every
-// case.
+// <file>" when the log could not be opened (or is no regular file, or stays locked by another
+// process), reserved, written or flushed. Returns 0 in every case.
 int SaveScoreLog();
