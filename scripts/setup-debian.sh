@@ -11,6 +11,7 @@ run_packages=(
 test_packages=(
   clang clang-format libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libxdamage-dev libxtst-dev
   xvfb xdotool x11-apps xfonts-base x11-utils
 )
 case ${1:-all} in
