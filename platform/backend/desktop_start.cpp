@@ -53,7 +53,7 @@ int RunWithPresenter(const char* argv0, const std::function<int()>& winMain) {
   }
 
   std::string error;
-  auto desktop = OpenDesktopWindow(DesktopScale(program), &error);
+  auto desktop = OpenDesktopWindow(program, DesktopScale(program), &error);
   if (!desktop) {
     std::fprintf(stderr,
                  "%s: no display available (set DISPLAY, or HANDHELD_SNAPSHOT=file.png to run "

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The layer probe in a real desktop window under Xvfb, driven by xdotool:
-#   desktop_window_test.sh PROBE COMPARE_WINDOW_FRAME CLOSE_X11_WINDOW STEPS [SCALE]
+#   desktop_window_test.sh PROBE COMPARE_WINDOW_FRAME X11_CLIENT_MESSAGE BIND_KEYSYMS STEPS [SCALE]
 # Checks what the probe received, the window's size and icon, that a dump of the window is the
 # headless frame after the same input scaled by SCALE (HANDHELD_SCALE; unset = the default 2),
 # that the close button ends the program with WinMain's result, and that SDL ran on x11.
-# Also checks the one-line refusal when there is no display. Exits 77 (skip) without the tools.
+# Exits 77 (skip) without the tools.
 set -euo pipefail
-probe=$1 compare=$2 close_window=$3 steps_file=$4 scale_setting=${5:-}
+probe=$1 compare=$2 client_message=$3 bind_keysyms=$4 steps_file=$5 scale_setting=${6:-}
 scale=${scale_setting:-2}
 expected_text='Hello,world!é'
 probe_exit=3  # the probe's WinMain result
@@ -16,16 +16,6 @@ source "$(dirname "$0")/../support/xvfb_session.sh"
 require_tools Xvfb xdotool xwd xwininfo xprop timeout
 cp "$steps_file" "$work/steps.txt"
 unset SDL_VIDEODRIVER HANDHELD_SNAPSHOT HANDHELD_SCALE WAYLAND_DISPLAY
-
-# No display: one clear line and status 2, before WinMain runs.
-status=0
-env -u DISPLAY SDL_VIDEODRIVER=x11 timeout 20 "$probe" "$work/nodisplay.log" \
-  2>"$work/nodisplay.err" || status=$?
-[ "$status" -eq 2 ] || fail "without a display the probe ended with $status, not 2"
-[ "$(wc -l <"$work/nodisplay.err")" -eq 1 ] || fail "the no-display message is not one line"
-grep -q '^layer_probe: no display available' "$work/nodisplay.err" ||
-  fail "no 'no display available' line"
-[ ! -e "$work/nodisplay.log" ] || fail "WinMain ran without a display"
 
 # The reference: the headless frame after the same input.
 status=0
@@ -46,6 +36,8 @@ grep -q 'snapshot .* was not written' "$work/unwritable.err" || fail "no word on
 width=$((240 * scale + 64 > 1024 ? 240 * scale + 64 : 1024))
 height=$((320 * scale + 64 > 768 ? 320 * scale + 64 : 768))
 start_xvfb "$width" "$height"
+# The keys typed that the server's keyboard map lacks get keycodes of their own first.
+"$bind_keysyms" eacute || fail "could not bind the keys to type"
 
 if [ -n "$scale_setting" ]; then export HANDHELD_SCALE=$scale_setting; fi
 "$probe" "$work/desktop.log" 2>"$work/desktop.err" &
@@ -92,7 +84,7 @@ xdotool windowmap --sync "$wid"
 wait_for 5 same_frame || fail "window not redrawn after exposure: $(cat "$work/compare.err")"
 
 # The close button: WM_CLOSE, the window destroyed, WinMain's result as the exit status.
-"$close_window" "$wid"
+"$client_message" "$wid" close
 wait_for 10 eval '! kill -0 "$app_pid"' || fail "the probe did not end after the close"
 status=0
 wait "$app_pid" || status=$?

@@ -6,14 +6,23 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <string_view>
 
 #include "backend/sdl/desktop_mapping.h"
 #include "handheld/utf8.h"
+#if HANDHELD_HAVE_X11
+#include "backend/x11/x11_errors.h"
+#endif
 #include "win_messages.h"
 #include "window/input_queue.h"
 
 namespace handheld {
 namespace {
+
+// One wait takes at most this many host events, so that a flood of input (a stuck button, a
+// generated storm) is worked off in bounded bites with a frame between them instead of piling
+// up in the layer's queue.
+constexpr int kMaxEventsPerWait = 64;
 
 struct SurfaceDeleter {
   void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
@@ -90,8 +99,10 @@ class SdlPresenter final : public Presenter {
     bool posted = false;
     while (!posted && SDL_WaitEvent(&event)) {
       posted = Handle(event);
-      // Take what else is already there, so a burst of typing arrives in one go.
-      while (SDL_PollEvent(&event)) posted = Handle(event) || posted;
+      // Take some of what else is already there, so a burst of typing arrives in one go.
+      for (int taken = 1; taken < kMaxEventsPerWait && SDL_PollEvent(&event); ++taken) {
+        posted = Handle(event) || posted;
+      }
     }
   }
 
@@ -210,18 +221,70 @@ void KeepDbusFromLaunchingABus() {
   setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
 }
 
+bool IsSet(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != '\0';
+}
+
+// The drivers SDL may try when the user names none: not those that show nothing to a person
+// (SDL falls back to them when no display answers), nor one whose display is not set at all
+// (a Wayland client looks for its socket in XDG_RUNTIME_DIR).
+std::string DriversWorthTrying() {
+  std::string list;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const std::string_view driver = SDL_GetVideoDriver(i);
+    if (driver == "offscreen" || driver == "dummy" || driver == "evdev") continue;
+    if (driver == "x11" && !IsSet("DISPLAY")) continue;
+    if (driver == "wayland" && !IsSet("WAYLAND_DISPLAY") && !IsSet("XDG_RUNTIME_DIR")) continue;
+    if (!list.empty()) list += ',';
+    list += driver;
+  }
+  return list;
+}
+
+std::string WhyNoDisplay() {
+  if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
+    return "neither DISPLAY nor WAYLAND_DISPLAY is set";
+  }
+  std::string why;
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    if (!IsSet(variable)) continue;
+    why += (why.empty() ? "" : ", ") + std::string(variable) + "=" + std::getenv(variable);
+  }
+  return why + ": no display server answers";
+}
+
 }  // namespace
 
-std::unique_ptr<Presenter> OpenDesktopWindow(int scale, std::string* error) {
+std::unique_ptr<Presenter> OpenDesktopWindow(const std::string& program, int scale,
+                                             std::string* error) {
   // The window surface must be the native framebuffer, not a texture of an OpenGL renderer.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // The window's close button is the one close the program hears, not a second SDL_QUIT.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   // A calculator has no business keeping the screen saver away.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // The server's implicit grab already brings a release outside the window; SDL's own capture
+  // would add a grab and a round trip to every button event.
+  SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
   KeepDbusFromLaunchingABus();
+#if HANDHELD_HAVE_X11
+  InstallX11ErrorHandlers(program);
+#else
+  (void)program;
+#endif
+  // A driver the user names in SDL_VIDEODRIVER is the user's choice (the variable outranks the
+  // hint); otherwise only a display a person can see will do.
+  if (!IsSet("SDL_VIDEODRIVER")) {
+    const std::string drivers = DriversWorthTrying();
+    if (drivers.empty()) {
+      if (error != nullptr) *error = WhyNoDisplay();
+      return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    if (error != nullptr) *error = SDL_GetError();
+    if (error != nullptr) *error = IsSet("SDL_VIDEODRIVER") ? SDL_GetError() : WhyNoDisplay();
     return nullptr;
   }
   SDL_Window* window =

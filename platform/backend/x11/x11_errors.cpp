@@ -1,0 +1,51 @@
+// Xlib's error handlers for the desktop window (see x11_errors.h).
+#include "backend/x11/x11_errors.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xproto.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <mutex>
+#include <set>
+#include <utility>
+
+namespace handheld {
+namespace {
+
+std::string& ProgramName() {
+  static std::string name = "program";
+  return name;
+}
+
+int OnProtocolError(Display* display, XErrorEvent* error) {
+  if (error->error_code == BadWindow) return 0;
+  static std::mutex mutex;
+  static std::set<std::pair<int, int>> reported;
+  std::lock_guard lock(mutex);
+  if (!reported.emplace(error->error_code, error->request_code).second) return 0;
+  char text[128] = "";
+  // Reads Xlib's error database only; no request goes to the server from inside the handler.
+  XGetErrorText(display, error->error_code, text, sizeof text);
+  std::fprintf(stderr, "%s: X error ignored: %s (request %d.%d)\n", ProgramName().c_str(), text,
+               error->request_code, error->minor_code);
+  return 0;
+}
+
+// Xlib ends the process itself when this returns, so it never does.
+int OnConnectionLost(Display* display) {
+  std::fprintf(stderr, "%s: lost the connection to the display %s\n", ProgramName().c_str(),
+               display != nullptr ? DisplayString(display) : "");
+  std::fflush(nullptr);
+  _exit(2);
+}
+
+}  // namespace
+
+void InstallX11ErrorHandlers(const std::string& program) {
+  ProgramName() = program;
+  XSetErrorHandler(OnProtocolError);
+  XSetIOErrorHandler(OnConnectionLost);
+}
+
+}  // namespace handheld

@@ -1,0 +1,16 @@
+// How the desktop window's X connections treat errors: a protocol error never ends the program,
+// a lost connection does.
+#pragma once
+
+#include <string>
+
+namespace handheld {
+
+// Installs Xlib's process-wide error handlers. Call before any X connection opens: SDL's video
+// driver chains to the handler it finds, which then decides instead of Xlib's default (exit).
+// A BadWindow (a message to a window that is gone: a drop source that left, a late wake-up of
+// a window being destroyed) is ignored; any other protocol error is reported once on standard
+// error under `program`'s name. A lost connection (the server ended) reports and exits with 2.
+void InstallX11ErrorHandlers(const std::string& program);
+
+}  // namespace handheld
