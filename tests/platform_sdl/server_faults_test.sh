@@ -31,14 +31,15 @@ kill -0 "$app_pid" 2>/dev/null || fail "a drop message from a gone window ended 
 before=$(kilobytes VmHWM)
 "$storm" "$wid" 200 400 "$presses" || fail "the storm generator failed"
 "$client_message" "$wid" close
-peak=$before
+peak=$before ended=''
 for _ in $(seq 1200); do
-  now=$(kilobytes VmHWM 2>/dev/null) || break
-  [ -n "$now" ] || break
+  now=$(kilobytes VmHWM 2>/dev/null) || true
+  [ -n "$now" ] || { ended=1 && break; }  # gone, or a zombie without memory
   peak=$now
   sleep 0.05
 done
-kill -0 "$app_pid" 2>/dev/null && fail "the probe did not catch up with the storm within 60 s (peak memory $((peak / 1024)) MB)"
+[ -n "$ended" ] ||
+  fail "the probe did not catch up with the storm within 60 s (peak memory $((peak / 1024)) MB)"
 status=0
 wait "$app_pid" || status=$?
 app_pid=''

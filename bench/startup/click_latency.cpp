@@ -1,0 +1,140 @@
+// Times a click's repaint: from a press (and from a release) of the left button, sent through
+// the X server by XTest, to the first damage the program's window takes from it (XDamage): how
+// long a click's answer takes to reach the server.
+//   click_latency ROUNDS CLICKS PROGRAM X Y [PROGRAM X Y]...
+// Each round starts every program in turn, waits for its settled frame, moves the pointer to
+// window pixel (X, Y) and clicks CLICKS times; medians of all clicks, and the ratio of the first
+// program's to each other's.
+#include <X11/extensions/XTest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "window_watch.h"
+
+namespace {
+
+using bench::Clock;
+using namespace std::chrono_literals;
+
+struct Target {
+  std::string program;
+  int x = 0;
+  int y = 0;
+  bench::WindowImage settled;
+  std::vector<double> press;
+  std::vector<double> release;
+};
+
+// Lets what the window still draws pass, until it has been quiet for `quiet`.
+void Drain(bench::WindowWatch& watch, std::chrono::milliseconds quiet) {
+  while (watch.Next(Clock::now() + quiet)) {
+  }
+}
+
+// The time from sending the button event to the window's first damage after it.
+std::optional<double> Time(bench::WindowWatch& watch, Window window, bool press) {
+  Display* display = watch.display();
+  const auto start = Clock::now();
+  XTestFakeButtonEvent(display, 1, press ? True : False, CurrentTime);
+  XFlush(display);
+  for (;;) {
+    const auto damaged = watch.Next(start + 2s);
+    if (!damaged) return std::nullopt;
+    if (*damaged == window) return bench::Milliseconds(Clock::now() - start);
+  }
+}
+
+bool Round(bench::WindowWatch& watch, Target& target, int clicks) {
+  watch.Reset();
+  const auto start = Clock::now();
+  const pid_t pid = bench::Start(target.program);
+  const auto frame = bench::WaitForFrame(watch, start, &target.settled);
+  bool ok = frame.has_value();
+  if (ok) {
+    Display* display = watch.display();
+    int rootX = 0;
+    int rootY = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, frame->window, DefaultRootWindow(display), target.x, target.y,
+                          &rootX, &rootY, &child);
+    XTestFakeMotionEvent(display, DefaultScreen(display), rootX, rootY, CurrentTime);
+    XSync(display, False);
+    Drain(watch, 200ms);
+    for (int c = 0; c < clicks && ok; ++c) {
+      const auto press = Time(watch, frame->window, true);
+      Drain(watch, 100ms);
+      const auto release = Time(watch, frame->window, false);
+      Drain(watch, 100ms);
+      ok = press && release;
+      if (ok) {
+        target.press.push_back(*press);
+        target.release.push_back(*release);
+      }
+    }
+    watch.AskToClose(frame->window);
+  }
+  int status = 0;
+  bench::Reap(pid, 5s, &status);
+  if (!ok) std::fprintf(stderr, "%s: a click drew nothing within 2 s\n", target.program.c_str());
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 6 || (argc - 3) % 3 != 0) {
+    std::fprintf(stderr, "usage: %s ROUNDS CLICKS PROGRAM X Y [PROGRAM X Y]...\n", argv[0]);
+    return 2;
+  }
+  const int rounds = std::atoi(argv[1]);
+  const int clicks = std::atoi(argv[2]);
+  std::vector<Target> targets;
+  for (int i = 3; i + 2 < argc; i += 3) {
+    Target target;
+    target.program = argv[i];
+    target.x = std::atoi(argv[i + 1]);
+    target.y = std::atoi(argv[i + 2]);
+    targets.push_back(std::move(target));
+  }
+  bench::WindowWatch watch;
+  int event = 0;
+  int error = 0;
+  int major = 0;
+  int minor = 0;
+  if (!XTestQueryExtension(watch.display(), &event, &error, &major, &minor)) {
+    std::fprintf(stderr, "%s: the display has no XTest\n", argv[0]);
+    return 2;
+  }
+  for (Target& target : targets) {
+    watch.Reset();
+    const auto start = Clock::now();
+    const pid_t pid = bench::Start(target.program);
+    const auto frame = bench::WaitForFrame(watch, start, nullptr);
+    if (frame) watch.AskToClose(frame->window);
+    int status = 0;
+    bench::Reap(pid, 5s, &status);
+    if (!frame) return 1;
+    target.settled = frame->image;
+  }
+  for (int r = 0; r < rounds; ++r) {
+    for (Target& target : targets) {
+      if (!Round(watch, target, clicks)) return 1;
+    }
+  }
+  std::printf("click to damage, %d rounds of %d clicks each\n", rounds, clicks);
+  std::printf("%12s %12s  %s\n", "press med", "release med", "program");
+  for (const Target& t : targets) {
+    std::printf("%10.3fms %10.3fms  %s\n", bench::Median(t.press), bench::Median(t.release),
+                t.program.c_str());
+  }
+  for (std::size_t i = 1; i < targets.size(); ++i) {
+    std::printf("ratio of press medians %s / %s: %.2f\n", targets[0].program.c_str(),
+                targets[i].program.c_str(),
+                bench::Median(targets[0].press) / bench::Median(targets[i].press));
+  }
+  return 0;
+}
