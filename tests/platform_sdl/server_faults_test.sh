@@ -5,7 +5,10 @@
 # message and status 2).   server_faults_test.sh PROBE X11_CLIENT_MESSAGE INPUT_STORM
 set -euo pipefail
 probe=$1 client_message=$2 storm=$3
-presses=${STORM_PRESSES:-100000}
+# The storm: 50,000 presses and releases, 5,000 of each a second (ten times what a program that
+# grabs the pointer on each press used to keep up with).
+presses=${STORM_PRESSES:-50000}
+rate=${STORM_RATE:-5000}
 probe_exit=3
 
 # shellcheck source=../support/xvfb_session.sh
@@ -14,6 +17,9 @@ require_tools Xvfb xdotool timeout
 unset SDL_VIDEODRIVER HANDHELD_SNAPSHOT HANDHELD_SCALE WAYLAND_DISPLAY
 
 start_xvfb 1024 768
+# Built with AddressSanitizer, the probe keeps freed memory in quarantine (256 MB by default),
+# which would count as growth here; a small one keeps the figure about the probe.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=4
 "$probe" "$work/desktop.log" 2>"$work/desktop.err" &
 app_pid=$!
 wid=$(timeout 10 xdotool search --sync --onlyvisible --name '^Layer Probe$' | head -n1) ||
@@ -29,7 +35,7 @@ kill -0 "$app_pid" 2>/dev/null || fail "a drop message from a gone window ended 
 # to it: its peak memory grows by little, and once the storm is over it answers a close soon.
 # Peak memory only grows, so its last reading before the exit is the peak.
 before=$(kilobytes VmHWM)
-"$storm" "$wid" 200 400 "$presses" || fail "the storm generator failed"
+"$storm" "$wid" 200 400 "$presses" "$rate" || fail "the storm generator failed"
 "$client_message" "$wid" close
 peak=$before ended=''
 for _ in $(seq 1200); do
@@ -46,7 +52,7 @@ app_pid=''
 [ "$status" -eq "$probe_exit" ] || fail "after the storm the probe ended with $status"
 growth=$(((peak - before) / 1024))
 echo "peak memory $((before / 1024)) MB before the storm, $((peak / 1024)) MB after it"
-[ "$growth" -le 16 ] || fail "the storm grew the peak memory by $growth MB"
+[ "$growth" -le 12 ] || fail "the storm grew the peak memory by $growth MB"
 
 # The server ends under a running probe: a message, and status 2.
 "$probe" "$work/orphan.log" 2>"$work/orphan.err" &
