@@ -1,0 +1,273 @@
+#include "score_command.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "csv_reader.h"
+#include "csv_writer.h"
+#include "event_codes.h"
+#include "place_table.h"
+#include "strict_mark.h"
+
+namespace {
+
+constexpr int kNotAnEvent = -1;
+constexpr int kDecathlonEvents = 10;  // scored on two days of five events each
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+// What the header says: which event each column holds.
+struct Columns {
+  std::vector<int> eventRow;  // per column: the event's row, or kNotAnEvent
+  std::vector<std::string> header;
+};
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+std::string EventCodeList(const Edition& edition) {
+  std::string list;
+  for (int row = 0; row < edition.eventCount; ++row) {
+    if (row > 0) list += ", ";
+    list += CodeOfEventRow(edition, row);
+  }
+  return list;
+}
+
+// The columns of the header, or a message that says what is wrong with it.
+std::optional<Columns> ReadHeader(const Edition& edition, const std::string& editionName,
+                                  const CsvRecord& record, std::string* problem) {
+  Columns columns;
+  std::vector<std::size_t> columnOfRow(static_cast<std::size_t>(edition.eventCount), 0);
+  bool anyEvent = false;
+  for (std::size_t i = 0; i < record.size(); ++i) {
+    const std::string_view cell = Trimmed(record[i]);
+    columns.header.emplace_back(record[i]);
+    columns.eventRow.push_back(kNotAnEvent);
+    if (!IsEventCode(cell)) continue;
+    const std::optional<int> row = EventRowOfCode(edition, cell);
+    const std::string column = "column " + std::to_string(i + 1) + " (" + std::string(cell) + ")";
+    if (!row) {
+      *problem = column + " is not an event of the " + editionName + "; its events are " +
+                 EventCodeList(edition);
+      return std::nullopt;
+    }
+    std::size_t& seen = columnOfRow[static_cast<std::size_t>(*row)];
+    if (seen != 0) {
+      *problem = "the code " + std::string(cell) + " is given twice, in columns " +
+                 std::to_string(seen) + " and " + std::to_string(i + 1);
+      return std::nullopt;
+    }
+    seen = i + 1;
+    columns.eventRow.back() = *row;
+    anyEvent = true;
+  }
+  if (!anyEvent) {
+    *problem = "the header names no event of the " + editionName + "; its events are " +
+               EventCodeList(edition);
+    return std::nullopt;
+  }
+  return columns;
+}
+
+// One scored athlete as it waits in the spool for its place: the row's own cells with the
+// points after each event, as CSV, then the numbers that follow them.
+struct SpooledRow {
+  std::uint32_t cellBytes;
+  std::uint32_t width;  // cells of the input columns, at least the header's
+  std::int64_t total;
+  std::int64_t firstDay;
+  std::int64_t secondDay;
+};
+
+struct ScoredRow {
+  SpooledRow numbers{};
+  std::string cells;
+};
+
+class MeetScorer {
+ public:
+  MeetScorer(const Edition& edition, const Columns& columns, const std::string& inputName,
+             std::FILE* err)
+      : edition_(edition), columns_(columns), inputName_(inputName), err_(err) {}
+
+  // Scores the athlete of one record into `row`; reports the marks it cannot read.
+  void Score(const CsvRecord& record, std::int64_t line, ScoredRow& row) {
+    row.cells.clear();
+    row.numbers = SpooledRow{};
+    const std::size_t width = std::max(record.size(), columns_.eventRow.size());
+    for (std::size_t i = 0; i < width; ++i) {
+      if (i > 0) row.cells.push_back(',');
+      const std::string_view cell = i < record.size() ? record[i] : std::string_view();
+      AppendCsvCell(row.cells, cell);
+      const int eventRow = i < columns_.eventRow.size() ? columns_.eventRow[i] : kNotAnEvent;
+      if (eventRow == kNotAnEvent) continue;
+      row.cells.push_back(',');
+      const EventSpec& spec = edition_.events[eventRow];
+      const MarkScore score = ScoreMarkStrictly(spec, cell);
+      if (score.status == MarkStatus::Unreadable) Report(line, i, cell, score.problem);
+      if (score.status != MarkStatus::Scored) continue;
+      AppendNumber(row.cells, score.points);
+      row.numbers.total += score.points;
+      if (edition_.eventCount == kDecathlonEvents) {
+        (eventRow < kDecathlonEvents / 2 ? row.numbers.firstDay : row.numbers.secondDay) +=
+            score.points;
+      }
+    }
+    row.numbers.cellBytes = static_cast<std::uint32_t>(row.cells.size());
+    row.numbers.width = static_cast<std::uint32_t>(width);
+  }
+
+  std::int64_t unreadMarks() const { return unreadMarks_; }
+
+ private:
+  static void AppendNumber(std::string& out, std::int64_t number) {
+    char digits[24];
+    const auto result = std::to_chars(digits, digits + sizeof digits, number);
+    out.append(digits, result.ptr);
+  }
+
+  void Report(std::int64_t line, std::size_t column, std::string_view cell, const char* problem) {
+    ++unreadMarks_;
+    std::string text;
+    for (const char c : cell) {
+      if (c == '\n') {
+        text += "\\n";
+      } else if (c == '\r') {
+        text += "\\r";
+      } else {
+        text.push_back(c);
+      }
+    }
+    std::fprintf(err_, "cescore: %s: line %lld, column %zu (%s): \"%s\": %s\n", inputName_.c_str(),
+                 static_cast<long long>(line), column + 1,
+                 std::string(Trimmed(columns_.header[column])).c_str(), text.c_str(), problem);
+  }
+
+  const Edition& edition_;
+  const Columns& columns_;
+  const std::string& inputName_;
+  std::FILE* err_;
+  std::int64_t unreadMarks_ = 0;
+};
+
+bool SpoolRow(std::FILE* spool, const ScoredRow& row) {
+  return std::fwrite(&row.numbers, sizeof row.numbers, 1, spool) == 1 &&
+         std::fwrite(row.cells.data(), 1, row.cells.size(), spool) == row.cells.size();
+}
+
+bool ReadSpooledRow(std::FILE* spool, ScoredRow& row) {
+  if (std::fread(&row.numbers, sizeof row.numbers, 1, spool) != 1) return false;
+  row.cells.resize(row.numbers.cellBytes);
+  return std::fread(row.cells.data(), 1, row.cells.size(), spool) == row.cells.size();
+}
+
+void WriteHeader(CsvWriter& writer, const Columns& columns, std::size_t width, bool twoDays) {
+  for (std::size_t i = 0; i < width; ++i) {
+    const bool named = i < columns.header.size();
+    writer.Cell(named ? std::string_view(columns.header[i]) : std::string_view());
+    if (named && columns.eventRow[i] != kNotAnEvent) {
+      writer.Cell(std::string(Trimmed(columns.header[i])) + " points");
+    }
+  }
+  writer.Cell("Total");
+  if (twoDays) {
+    writer.Cell("Day 1");
+    writer.Cell("Day 2");
+  }
+  writer.Cell("Place");
+  writer.EndRecord();
+}
+
+int ReadFailure(std::FILE* err, const std::string& inputName, const CsvReader& reader) {
+  if (reader.Failed() == CsvReader::Error::UnclosedQuote) {
+    std::fprintf(err, "cescore: %s: line %lld: a quoted cell begins here and is never closed\n",
+                 inputName.c_str(), static_cast<long long>(reader.RecordLine()));
+  } else {
+    std::fprintf(err, "cescore: %s: cannot be read\n", inputName.c_str());
+  }
+  return kStatusUsage;
+}
+
+}  // namespace
+
+int ScoreMeet(const Edition& edition, const std::string& editionName, std::FILE* in,
+              const std::string& inputName, std::FILE* out, std::FILE* err) {
+  CsvReader reader(in);
+  CsvRecord record;
+  bool haveHeader = false;
+  while ((haveHeader = reader.Next(record)) && record.IsBlankLine()) {
+  }
+  if (reader.Failed() != CsvReader::Error::None) return ReadFailure(err, inputName, reader);
+  if (!haveHeader) {
+    std::fprintf(err, "cescore: %s: no header line naming the events\n", inputName.c_str());
+    return kStatusUsage;
+  }
+  std::string problem;
+  const std::optional<Columns> columns = ReadHeader(edition, editionName, record, &problem);
+  if (!columns) {
+    std::fprintf(err, "cescore: %s: %s\n", inputName.c_str(), problem.c_str());
+    return kStatusUsage;
+  }
+
+  // The places are known only once every total is, so the scored rows wait in a file.
+  const File spool(std::tmpfile());
+  if (!spool) {
+    std::fprintf(err, "cescore: cannot make a temporary file for the scored rows\n");
+    return kStatusUsage;
+  }
+  MeetScorer scorer(edition, *columns, inputName, err);
+  PlaceTable places;
+  ScoredRow row;
+  std::size_t width = columns->eventRow.size();
+  bool spooled = true;
+  while (reader.Next(record)) {
+    if (record.IsBlankLine()) continue;
+    scorer.Score(record, reader.RecordLine(), row);
+    places.Add(row.numbers.total);
+    width = std::max<std::size_t>(width, row.numbers.width);
+    spooled = spooled && SpoolRow(spool.get(), row);
+  }
+  if (reader.Failed() != CsvReader::Error::None) return ReadFailure(err, inputName, reader);
+  if (!spooled || std::fflush(spool.get()) != 0) {
+    std::fprintf(err, "cescore: cannot write the temporary file for the scored rows\n");
+    return kStatusUsage;
+  }
+  places.Rank();
+
+  const bool twoDays = edition.eventCount == kDecathlonEvents;
+  CsvWriter writer(out);
+  if (reader.HadByteOrderMark()) writer.Raw("\xEF\xBB\xBF");
+  WriteHeader(writer, *columns, width, twoDays);
+  std::rewind(spool.get());
+  while (ReadSpooledRow(spool.get(), row)) {
+    writer.Raw(row.cells);
+    writer.ContinueRecord();
+    writer.EmptyCells(width - row.numbers.width);
+    writer.Cell(row.numbers.total);
+    if (twoDays) {
+      writer.Cell(row.numbers.firstDay);
+      writer.Cell(row.numbers.secondDay);
+    }
+    writer.Cell(places.Place(row.numbers.total));
+    writer.EndRecord();
+  }
+  if (!writer.Flush()) {
+    std::fprintf(err, "cescore: cannot write the output\n");
+    return kStatusUsage;
+  }
+  return scorer.unreadMarks() > 0 ? kStatusSomeUnread : kStatusAllRead;
+}
