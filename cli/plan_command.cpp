@@ -76,8 +76,12 @@ int PlanMarks(const Edition& edition, const std::string& editionName, std::int64
       return kStatusUsage;
     }
     points = score.points;
-    std::fprintf(out, "%-6s %-10s %4d points\n", CodeOfEventRow(edition, *row).c_str(),
-                 mark.c_str(), score.points);
+  }
+  for (int row = 0; row < edition.eventCount; ++row) {
+    const std::int64_t points = pointsGiven[static_cast<std::size_t>(row)];
+    if (points == kEventLeft) continue;
+    std::fprintf(out, "%-6s %5lld points\n", CodeOfEventRow(edition, row).c_str(),
+                 static_cast<long long>(points));
   }
 
   const Plan plan = MakePlan(edition, pointsGiven, target);
