@@ -1,6 +1,7 @@
 #include "decimal_reader.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -19,6 +20,31 @@ bool IsSpace(char c) {
 const char* SkipDigits(const char* p) {
   while (IsDigit(*p)) ++p;
   return p;
+}
+
+// The exact powers of ten that a double holds.
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// A number of at most 15 digits and no exponent, such as every mark is: its digits make a
+// whole number that a double holds exactly, and one division by an exact power of ten rounds
+// it correctly, to the double that strtod gives. False for any other number.
+bool ReadShortDecimal(const char* start, const char* end, double* value) {
+  std::uint64_t digits = 0;
+  int count = 0;
+  int fractionDigits = 0;
+  bool inFraction = false;
+  for (const char* p = start; p < end; ++p) {
+    if (*p == '.') {
+      inFraction = true;
+      continue;
+    }
+    if (!IsDigit(*p) || ++count > 15) return false;
+    digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+    if (inFraction) ++fractionDigits;
+  }
+  *value = static_cast<double>(digits) / kPowersOfTen[fractionDigits];
+  return true;
 }
 
 }  // namespace
@@ -44,6 +70,7 @@ double ReadLeadingDecimal(const char* text) {
   }
 
   double magnitude = 0.0;
+  if (ReadShortDecimal(start, p, &magnitude)) return negative ? -magnitude : magnitude;
   const auto [end, error] = std::from_chars(start, p, magnitude, std::chars_format::general);
   if (error != std::errc() || end != p) {
     // Past the range of a double: strtod gives the infinity or the zero that atof gives.
