@@ -47,6 +47,32 @@ int CsvReader::Get() {
   return c;
 }
 
+bool CsvReader::ReadQuoted(std::string& text) {
+  bool afterCarriageReturn = false;
+  for (;;) {
+    if (pos_ == end_ && !Refill()) {
+      if (error_ == Error::None) error_ = Error::UnclosedQuote;
+      return false;
+    }
+    const char* const start = buffer_.data() + pos_;
+    const char* const stop = buffer_.data() + end_;
+    const char* p = start;
+    for (; p < stop && *p != '"'; ++p) {
+      // CR LF, LF and CR each end one line.
+      if (*p == '\n' ? !afterCarriageReturn : *p == '\r') ++line_;
+      afterCarriageReturn = *p == '\r';
+    }
+    text.append(start, p);
+    pos_ += static_cast<std::size_t>(p - start);
+    if (p == stop) continue;
+    ++pos_;
+    afterCarriageReturn = false;
+    if (Peek() != '"') return true;
+    Get();
+    text.push_back('"');
+  }
+}
+
 bool CsvReader::Next(CsvRecord& record) {
   record.text_.clear();
   record.ends_.clear();
@@ -56,20 +82,7 @@ bool CsvReader::Next(CsvRecord& record) {
   for (;;) {
     if (Peek() == '"') {
       Get();
-      for (;;) {
-        const int c = Get();
-        if (c == kEnd) {
-          if (error_ == Error::None) error_ = Error::UnclosedQuote;
-          return false;
-        }
-        if (c == '"') {
-          if (Peek() != '"') break;
-          Get();
-        } else if (c == '\n' || (c == '\r' && Peek() != '\n')) {
-          ++line_;
-        }
-        text.push_back(static_cast<char>(c));
-      }
+      if (!ReadQuoted(text)) return false;
     }
     // The unquoted cell, or what follows a closing quote: up to a comma or a line end.
     for (;;) {

@@ -49,6 +49,8 @@ class CsvReader {
   int Peek();
   int Get();
   bool Refill();
+  // The rest of a quoted cell, after its opening quote, up to and past its closing one.
+  bool ReadQuoted(std::string& text);
 
   std::FILE* in_;
   std::vector<char> buffer_;

@@ -6,18 +6,28 @@ namespace {
 
 constexpr std::size_t kBufferBytes = 1 << 18;
 
+bool NeedsQuotes(std::string_view text) {
+  for (const char c : text) {
+    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void AppendCsvCell(std::string& out, std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+  if (!NeedsQuotes(text)) {
     out.append(text);
     return;
   }
   out.push_back('"');
-  for (const char c : text) {
-    if (c == '"') out.push_back('"');
-    out.push_back(c);
+  std::size_t from = 0;
+  for (std::size_t quote; (quote = text.find('"', from)) != std::string_view::npos;
+       from = quote + 1) {
+    out.append(text.substr(from, quote + 1 - from));
+    out.push_back('"');
   }
+  out.append(text.substr(from));
   out.push_back('"');
 }
 

@@ -19,7 +19,8 @@
 namespace {
 
 constexpr int kNotAnEvent = -1;
-constexpr int kDecathlonEvents = 10;  // scored on two days of five events each
+constexpr int kDecathlonEvents = 10;
+constexpr std::size_t kSpoolBufferBytes = 1 << 20;  // scored on two days of five events each
 
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
@@ -229,6 +230,8 @@ int ScoreMeet(const Edition& edition, const std::string& editionName, std::FILE*
     std::fprintf(err, "cescore: cannot make a temporary file for the scored rows\n");
     return kStatusUsage;
   }
+  std::vector<char> spoolBuffer(kSpoolBufferBytes);
+  std::setvbuf(spool.get(), spoolBuffer.data(), _IOFBF, spoolBuffer.size());
   MeetScorer scorer(edition, *columns, inputName, err);
   PlaceTable places;
   ScoredRow row;

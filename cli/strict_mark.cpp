@@ -118,10 +118,11 @@ MarkScore ScoreMarkStrictly(const EventSpec& spec, std::string_view cell) {
   if (const char* problem = FormProblem(spec, mark)) {
     return {MarkStatus::Unreadable, 0, problem};
   }
-  // The form is plain ASCII: the wide text is the same characters.
-  std::array<char16_t, kLongestMark + 1> wide{};
-  for (std::size_t i = 0; i < mark.size(); ++i) wide[i] = static_cast<char16_t>(mark[i]);
-  const PerformanceReading reading = ReadPerformanceText(wide.data());
+  // The form is plain ASCII, the same bytes in the ANSI code page.
+  std::array<char, kLongestMark + 1> narrow;
+  mark.copy(narrow.data(), mark.size());
+  narrow[mark.size()] = '\0';
+  const PerformanceReading reading = ReadNarrowPerformanceText(narrow.data());
   return {MarkStatus::Scored, PointsFromPerformance(spec, StandardPerformance(spec, reading)),
           nullptr};
 }
