@@ -69,7 +69,7 @@ int PlanMarks(const Edition& edition, const std::string& editionName, std::int64
       std::fprintf(err, "cescore plan: %s is given twice\n", code.c_str());
       return kStatusUsage;
     }
-    const MarkScore score = ScoreMarkStrictly(edition.events[*row], mark);
+    const MarkScore score = ScoreMarkStrictly(edition, edition.events[*row], mark);
     if (score.status != MarkStatus::Scored) {
       std::fprintf(err, "cescore plan: %s: \"%s\": %s\n", code.c_str(), mark.c_str(),
                    score.problem != nullptr ? score.problem : "no mark");
@@ -92,14 +92,21 @@ int PlanMarks(const Edition& edition, const std::string& editionName, std::int64
       std::fprintf(out, "The target of %lld points is reached: %lld points scored.\n", wanted,
                    scored);
       break;
-    case Plan::Outcome::Unreachable:
-      std::fprintf(
-          out,
-          "The target of %lld points cannot be reached with at most 1,400 points an "
-          "event: %lld points scored, %lld to go in %zu events.\n",
-          wanted, scored, wanted - scored,
-          static_cast<std::size_t>(std::count(pointsGiven.begin(), pointsGiven.end(), kEventLeft)));
+    case Plan::Outcome::Unreachable: {
+      const auto left = std::count(pointsGiven.begin(), pointsGiven.end(), kEventLeft);
+      if (left == 0) {
+        std::fprintf(out,
+                     "The target of %lld points is not reached, and every event has its mark: "
+                     "%lld points scored.\n",
+                     wanted, scored);
+        break;
+      }
+      std::fprintf(out,
+                   "The target of %lld points cannot be reached with at most 1,400 points an "
+                   "event: %lld points scored, %lld to go in %lld events.\n",
+                   wanted, scored, wanted - scored, static_cast<long long>(left));
       break;
+    }
     case Plan::Outcome::Marks:
       std::fprintf(out, "%lld points scored, %lld to go: %lld points in each event left.\n", scored,
                    wanted - scored, static_cast<long long>(plan.pointsEach));

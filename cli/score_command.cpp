@@ -118,7 +118,7 @@ class MeetScorer {
       if (eventRow == kNotAnEvent) continue;
       row.cells.push_back(',');
       const EventSpec& spec = edition_.events[eventRow];
-      const MarkScore score = ScoreMarkStrictly(spec, cell);
+      const MarkScore score = ScoreMarkStrictly(edition_, spec, cell);
       if (score.status == MarkStatus::Unreadable) Report(line, i, cell, score.problem);
       if (score.status != MarkStatus::Scored) continue;
       AppendNumber(row.cells, score.points);

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "scoring/row_calculations.h"
+#include "scoring/edition_marks.h"
 
 namespace {
 
@@ -80,6 +80,11 @@ const char* Diagnose(std::string_view s) {
   return "not a mark";
 }
 
+// The "h" of a hand time, as the last character.
+bool IsHandTimeMark(std::string_view s, std::size_t at) {
+  return at + 1 == s.size() && s[at] == 'h';
+}
+
 // Checks the form of a mark; null when it is one of the accepted forms, else the problem.
 const char* FormProblem(const EventSpec& spec, std::string_view s) {
   Scanner scan{s};
@@ -87,10 +92,14 @@ const char* FormProblem(const EventSpec& spec, std::string_view s) {
   long whole = 0;
   if (!scan.Number(&hasPoint, &whole)) return Diagnose(s);
   if (scan.AtEnd()) return nullptr;
+  if (IsHandTimeMark(s, scan.i)) {
+    return spec.kind == Track ? nullptr : "a hand time in a jump or throw";
+  }
   if (scan.Take(':')) {
     if (spec.kind != Track) return "minutes and seconds in a jump or throw";
     long seconds = 0;
-    if (hasPoint || !scan.Number(&hasPoint, &seconds) || !scan.AtEnd()) return Diagnose(s);
+    if (hasPoint || !scan.Number(&hasPoint, &seconds)) return Diagnose(s);
+    if (!scan.AtEnd() && !IsHandTimeMark(s, scan.i)) return Diagnose(s);
     if (seconds >= 60) return "seconds of 60 or more";
     return nullptr;
   }
@@ -111,7 +120,7 @@ const char* FormProblem(const EventSpec& spec, std::string_view s) {
 
 }  // namespace
 
-MarkScore ScoreMarkStrictly(const EventSpec& spec, std::string_view cell) {
+MarkScore ScoreMarkStrictly(const Edition& edition, const EventSpec& spec, std::string_view cell) {
   const std::string_view mark = Trimmed(cell);
   if (mark.empty()) return {MarkStatus::Empty, 0, nullptr};
   if (mark.size() > kLongestMark) return {MarkStatus::Unreadable, 0, "not a mark"};
@@ -123,6 +132,6 @@ MarkScore ScoreMarkStrictly(const EventSpec& spec, std::string_view cell) {
   mark.copy(narrow.data(), mark.size());
   narrow[mark.size()] = '\0';
   const PerformanceReading reading = ReadNarrowPerformanceText(narrow.data());
-  return {MarkStatus::Scored, PointsFromPerformance(spec, StandardPerformance(spec, reading)),
-          nullptr};
+  return {MarkStatus::Scored,
+          PointsFromPerformance(spec, StandardPerformance(edition, spec, reading)), nullptr};
 }

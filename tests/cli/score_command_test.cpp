@@ -63,6 +63,23 @@ TEST(ScoreCommand, ScoresMeets) {
        "cescore: standard input: line 5, column 2 (lj): \"7,45\": a comma for the decimal "
        "point\n",
        1},
+      {"metric marks and hand times",
+       {"score", "--edition", "pentathlon", "--units", "metric"},
+       CsvLines({"Name,60mH,HJ,SP,LJ,800m", "A,8.4h,1.80,14.5,6.50,2:10", "B,8.40,1.75,14.50m,,"}),
+       CsvLines({"Name,60mH,60mH points,HJ,HJ points,SP,SP points,LJ,LJ points,800m,800m "
+                 "points,Total,Place",
+                 "A,8.4h,987,1.80,978,14.5,827,6.50,1007,2:10,965,4764,1",
+                 "B,8.40,1039,1.75,916,14.50m,,,,,,1955,2"}),
+       "cescore: standard input: line 3, column 4 (SP): \"14.50m\": a unit or letters after the "
+       "mark\n",
+       1},
+      {"the two days of the women's decathlon",
+       {"score", "--edition", "women-decathlon"},
+       CsvLines({"Name,100mH,100m", "A,13.5,11.9"}),
+       CsvLines({"Name,100mH,100mH points,100m,100m points,Total,Day 1,Day 2,Place",
+                 "A,13.5,1050,11.9,972,2022,972,1050,1"}),
+       "",
+       0},
   };
   for (const ScoreCase& c : cases) ExpectRun(c);
 }

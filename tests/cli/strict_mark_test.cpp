@@ -8,11 +8,11 @@
 
 namespace {
 
-const EventSpec& Decathlon(int row) {
-  return kDecathlonEdition.events[row];
-}
+constexpr int k100m = 0, kLongJump = 1, kShotPut = 2, kHighJump = 3, k400m = 4, k1500m = 9;
 
-constexpr int k100m = 0, kLongJump = 1, kHighJump = 3, k1500m = 9;
+MarkScore Score(int row, const std::string& cell, const Edition& edition = kDecathlonEdition) {
+  return ScoreMarkStrictly(edition, edition.events[row], cell);
+}
 
 TEST(StrictMark, ReadsEachFormAsTheSheetDoes) {
   struct Case {
@@ -21,23 +21,45 @@ TEST(StrictMark, ReadsEachFormAsTheSheetDoes) {
     int points;
   };
   const Case cases[] = {
-      {k100m, "10.5", 975},        {k100m, " 10.50 ", 975},    {k100m, "10", 1096},
-      {k1500m, "4:05", 917},       {k1500m, "4:00", 953},      {k1500m, "4:05.3", 915},
-      {k1500m, "245.3", 915},      {kLongJump, "23'5\"", 846}, {kLongJump, "23'5", 846},
-      {kLongJump, "23' 5\"", 846}, {kLongJump, "23'5''", 846}, {kLongJump, "23.5", 853},
-      {kLongJump, "23'", 816},     {kHighJump, "6'8\"", 833},  {kHighJump, "0.5", 0},
+      {k100m, "10.5", 975},
+      {k100m, " 10.50 ", 975},
+      {k100m, "10", 1096},
+      {k1500m, "4:05", 917},
+      {k1500m, "4:00", 953},
+      {k1500m, "4:05.3", 915},
+      {k1500m, "245.3", 915},
+      {kLongJump, "23'5\"", 846},
+      {kLongJump, "23'5", 846},
+      {kLongJump, "23' 5\"", 846},
+      {kLongJump, "23'5''", 846},
+      {kLongJump, "23.5", 853},
+      {kLongJump, "23'", 816},
+      {kHighJump, "6'8\"", 833},
+      {kHighJump, "0.5", 0},
+      // Hand times: up to the tenth, then the event's correction.
+      {k100m, "10.8h", 852},
+      {k100m, "10.81h", 830},
+      {k400m, "48.1h", 898},
+      {k1500m, "4:36.1h", 705},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cell);
-    const MarkScore score = ScoreMarkStrictly(Decathlon(c.row), c.cell);
+    const MarkScore score = Score(c.row, c.cell);
     EXPECT_EQ(score.status, MarkStatus::Scored) << (score.problem ? score.problem : "");
     EXPECT_EQ(score.points, c.points);
   }
 }
 
+TEST(StrictMark, APlainNumberInAJumpOrThrowIsInTheEditionsUnits) {
+  EXPECT_EQ(Score(kLongJump, "7.45", kDecathlonMetricEdition).points, 922);
+  EXPECT_EQ(Score(kShotPut, "16.02", kDecathlonMetricEdition).points, 852);
+  EXPECT_EQ(Score(kLongJump, "23'5\"", kDecathlonMetricEdition).points, 846);
+  EXPECT_EQ(Score(kLongJump, "7.2", kDecathlonEdition).points, 0);  // 7.2 ft, short of 220 cm
+}
+
 TEST(StrictMark, BlanksAreAnEventNotDone) {
   for (const char* cell : {"", "  ", "\t"}) {
-    EXPECT_EQ(ScoreMarkStrictly(Decathlon(k100m), cell).status, MarkStatus::Empty);
+    EXPECT_EQ(Score(k100m, cell).status, MarkStatus::Empty);
   }
 }
 
@@ -69,11 +91,14 @@ TEST(StrictMark, ReportsWhatTheSheetWouldIgnore) {
       {k100m, "1e1", "a unit or letters after the mark"},
       {k100m, "DNF", "not a mark"},
       {k100m, ".", "not a mark"},
+      {kLongJump, "7.45h", "a hand time in a jump or throw"},
+      {k100m, "10.8 h", "a unit or letters after the mark"},
+      {k100m, "10.8hh", "a unit or letters after the mark"},
       {k100m, std::string(70, '1'), "not a mark"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cell);
-    const MarkScore score = ScoreMarkStrictly(Decathlon(c.row), c.cell);
+    const MarkScore score = Score(c.row, c.cell);
     ASSERT_EQ(score.status, MarkStatus::Unreadable);
     EXPECT_EQ(std::string(score.problem), c.problem);
   }
