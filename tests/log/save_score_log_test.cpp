@@ -1,6 +1,7 @@
 // SaveScoreLog on the headless screen: the message box it shows, Enter closing it, and the
 // block it leaves in the log beside the running program.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -91,7 +92,7 @@ Seen SaveOnTheScreen(const Edition& edition, const SheetView& view) {
 // One test for every outcome: they share the log beside this program, so they must not run
 // side by side in separate processes.
 TEST(SaveScoreLog, ReportsEachOutcomeInAMessageBoxThatEnterCloses) {
-  enum class Log { Absent, Directory, FullDevice };
+  enum class Log { Absent, Directory, FullDevice, Fifo };
   struct Case {
     const char* what;
     const Edition& edition;
@@ -104,6 +105,8 @@ TEST(SaveScoreLog, ReportsEachOutcomeInAMessageBoxThatEnterCloses) {
       // A directory stands in the log's place: the open fails, nothing is created.
       {"log cannot be opened", kDecathlonEdition, Log::Directory, u"Could not save tenscore.txt"},
       {"disk full", kDecathlonEdition, Log::FullDevice, u"Could not save tenscore.txt"},
+      // Nobody reads it: the save must neither wait for a reader nor write into it.
+      {"FIFO in the log's place", kDecathlonEdition, Log::Fifo, u"Could not save tenscore.txt"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -111,6 +114,9 @@ TEST(SaveScoreLog, ReportsEachOutcomeInAMessageBoxThatEnterCloses) {
     std::filesystem::remove_all(log);
     if (c.log == Log::Directory) std::filesystem::create_directory(log);
     if (c.log == Log::FullDevice) std::filesystem::create_symlink("/dev/full", log);
+    if (c.log == Log::Fifo) {
+      ASSERT_EQ(::mkfifo(log.c_str(), 0644), 0);
+    }
     FakeSheetView view(c.edition);
     view.SetRow(0, u"10.5", u"975");
     view.SetTotalText(u"975");
