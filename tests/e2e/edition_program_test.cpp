@@ -203,14 +203,6 @@ std::string ReadAll(const std::filesystem::path& path) {
   return s.str();
 }
 
-std::string DateField() {
-  SYSTEMTIME now;
-  GetLocalTime(&now);
-  char date[32];
-  std::snprintf(date, sizeof date, "\"%02d/%02d/%4d/\"", now.wMonth, now.wDay, now.wYear);
-  return date;
-}
-
 std::string Block(const std::string& date, const std::vector<std::string>& lines) {
   std::string block;
   for (const std::string& line : lines) block += date + "," + line + "\r\n";
@@ -235,9 +227,9 @@ TEST(EditionProgram, ScoresMarksAndHandTimesAndSavesToItsOwnLog) {
   const int total = std::stoi(Narrow(e.handPoints)) + std::stoi(Narrow(e.field.points));
   EXPECT_EQ(TextOf(run.TotalValue()), Wide(total));
 
-  const std::string before = DateField();
+  const std::string before = LogDateField();
   run.TapMenu("File", "Save");
-  const std::string after = DateField();
+  const std::string after = LogDateField();
   HWND box = GetActiveWindow();
   ASSERT_NE(box, MainWindow);
   EXPECT_EQ(TextOf(box), e.title);

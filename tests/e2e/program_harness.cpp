@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "handheld/resource_module.h"
@@ -140,4 +141,12 @@ std::string Narrow(const std::u16string& text) {
   std::string out;
   for (char16_t c : text) out.push_back(c < 0x80 ? static_cast<char>(c) : '?');
   return out;
+}
+
+std::string LogDateField() {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  char date[32];
+  std::snprintf(date, sizeof date, "\"%02d/%02d/%4d/\"", now.wMonth, now.wDay, now.wYear);
+  return date;
 }

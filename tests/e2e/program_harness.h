@@ -49,3 +49,5 @@ class ProgramRun {
 
 std::u16string TextOf(HWND window);
 std::string Narrow(const std::u16string& text);
+// Today's date as the log writes it, quotes included: "\"05/21/2006/\"".
+std::string LogDateField();

@@ -39,7 +39,10 @@ TEST(SaveThroughTheProgram, ReportsTheFileAndAppendsTheBlock) {
   run.TypeInto(0, 1, u"10.5");
   run.Press(0, 3);
   run.TypeInto(4, 4, u"899");  // typed by hand after the last press: Save recomputes the total
+  // The block is dated by the save: either day when it runs across midnight.
+  const std::string before = LogDateField();
   run.TapMenu("File", "Save");
+  const std::string after = LogDateField();
 
   HWND box = GetActiveWindow();
   ASSERT_NE(box, MainWindow);
@@ -50,14 +53,12 @@ TEST(SaveThroughTheProgram, ReportsTheFileAndAppendsTheBlock) {
   run.Key(VK_RETURN);
   EXPECT_FALSE(IsWindow(box));
 
-  SYSTEMTIME now;
-  GetLocalTime(&now);
-  char date[32];
-  std::snprintf(date, sizeof date, "\"%02d/%02d/%4d/\"", now.wMonth, now.wDay, now.wYear);
-  const std::string d = date;
-  EXPECT_EQ(ReadAll(log), d + ",\"100 m (sec)\",\"10.5\",\"975\"\r\n" + d +
-                              ",\"400 m (sec)\",\"\",\"899\"\r\n" + d +
-                              ",\"******** Total points (so far) ********\",\"1874\"\r\n");
+  const auto block = [](const std::string& d) {
+    return d + ",\"100 m (sec)\",\"10.5\",\"975\"\r\n" + d + ",\"400 m (sec)\",\"\",\"899\"\r\n" +
+           d + ",\"******** Total points (so far) ********\",\"1874\"\r\n";
+  };
+  const std::string saved = ReadAll(log);
+  EXPECT_TRUE(saved == block(before) || saved == block(after)) << saved;
   EXPECT_EQ(TextOf(run.TotalValue()), u"1874");
   std::filesystem::remove(log);
 }

@@ -46,9 +46,12 @@ tap 150 "$(row_y 2)"
 xdotool type --delay 20 -- "5:15.86"
 tap 183 "$(row_y 2)"
 
+# The block is dated by the save: either day when it runs across midnight.
+date_before=$(date +'"%m/%d/%Y/"')
 tap 12 307   # File
 tap 20 263   # Save
 wait_for 5 test -s "$work/$name.txt" || fail "File > Save wrote no log"
+date_after=$(date +'"%m/%d/%Y/"')
 xdotool key Return
 sleep 0.2
 tap 12 307   # File
@@ -60,13 +63,14 @@ wait "$app_pid" || status=$?
 app_pid=''
 [ "$status" -eq 0 ] || fail "$name ended with status $status"
 
-date=$(date +'"%m/%d/%Y/"')
-expected="$date,\"100 m (sec)\",\"12.3h\",\"851\"
-$date,\"Discus throw (m)\",\"46.19\",\"776\"
-$date,\"1500 m (sec)\",\"5:15.86\",\"725\"
-$date,\"******** Total points (so far) ********\",\"2352\""
-# Every line ends in CR LF.
-expected_bytes=$(printf '%s\n' "$expected" | sed 's/$/\r/')
-log_bytes=$(cat "$work/$name.txt"; echo x)
-[ "${log_bytes%x}" = "$expected_bytes"$'\n' ] || fail "the log is not the sheet: $(cat -A "$work/$name.txt")"
+# The log's bytes, CR LF line ends included.
+expected_log() {
+  printf '%s,"100 m (sec)","12.3h","851"\r\n' "$1"
+  printf '%s,"Discus throw (m)","46.19","776"\r\n' "$1"
+  printf '%s,"1500 m (sec)","5:15.86","725"\r\n' "$1"
+  printf '%s,"******** Total points (so far) ********","2352"\r\n' "$1"
+}
+cmp -s "$work/$name.txt" <(expected_log "$date_before") ||
+  cmp -s "$work/$name.txt" <(expected_log "$date_after") ||
+  fail "the log is not the sheet: $(cat -A "$work/$name.txt")"
 echo "PASS: $name worked in a desktop window"

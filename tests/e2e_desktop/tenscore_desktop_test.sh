@@ -43,9 +43,12 @@ tap 150 "$(row_y 4)"
 xdotool type --delay 20 -- "48.2"
 tap 183 "$(row_y 4)"
 
+# The block is dated by the save: either day when it runs across midnight.
+date_before=$(date +'"%m/%d/%Y/"')
 tap 12 307   # File
 tap 20 263   # Save
 wait_for 5 test -s "$work/tenscore.txt" || fail "File > Save wrote no log"
+date_after=$(date +'"%m/%d/%Y/"')
 xdotool key Return
 sleep 0.2
 tap 12 307   # File
@@ -57,11 +60,14 @@ wait "$app_pid" || status=$?
 app_pid=''
 [ "$status" -eq 0 ] || fail "tenscore ended with status $status"
 
-log=$(tr -d '\r' <"$work/tenscore.txt")
-date=$(date +'"%m/%d/%Y/"')
-expected="$date,\"100 m (sec)\",\"10.5\",\"975\"
-$date,\"Long jump (ft)\",\"23'5\"\",\"846\"
-$date,\"400 m (sec)\",\"48.2\",\"899\"
-$date,\"******** Total points (so far) ********\",\"2720\""
-[ "$log" = "$expected" ] || fail "the log is not the sheet: $log"
+# The log's bytes, CR LF line ends included.
+expected_log() {
+  printf '%s,"100 m (sec)","10.5","975"\r\n' "$1"
+  printf '%s,"Long jump (ft)","23'"'"'5"","846"\r\n' "$1"
+  printf '%s,"400 m (sec)","48.2","899"\r\n' "$1"
+  printf '%s,"******** Total points (so far) ********","2720"\r\n' "$1"
+}
+cmp -s "$work/tenscore.txt" <(expected_log "$date_before") ||
+  cmp -s "$work/tenscore.txt" <(expected_log "$date_after") ||
+  fail "the log is not the sheet: $(cat -A "$work/tenscore.txt")"
 echo "PASS: tenscore worked in a desktop window"
