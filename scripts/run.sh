@@ -2,7 +2,8 @@
 # Installs what is missing, builds one program and starts it:
 #   scripts/run.sh [program] [arguments for the program...]   (the program: tenscore by default)
 # JOBS=n limits the build to n parallel jobs (default: one per core).
-# Only the program and what it needs are built; scripts/test.sh builds the rest.
+# Only the program and what it needs are built; scripts/test.sh builds the rest. What the script
+# says goes to standard error, so that a command-line program's output stays its own.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=$root/build
@@ -31,7 +32,7 @@ configure() {
   mkdir -p "$dir"
   local options=()
   if [ ! -f "$dir/CMakeCache.txt" ]; then
-    echo "Configuring the build in ${dir#"$root"/}/"
+    echo "Configuring the build in ${dir#"$root"/}/" >&2
     options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTENSCORE_TESTS=OFF -DTENSCORE_BENCH=OFF)
   fi
   if ! cmake -S "$root" -B "$dir" "${options[@]}" >"$log" 2>&1; then
@@ -48,19 +49,19 @@ if [ -f "$dir/CMakeCache.txt" ] && [ -z "$(program_path "$program")" ]; then
   [ -n "$(program_path "$program")" ] || unknown_program
 fi
 
-bash "$root/scripts/setup-debian.sh" run
+bash "$root/scripts/setup-debian.sh" run >&2
 [ -f "$dir/programs.txt" ] || configure
 path=$(program_path "$program")
 [ -n "$path" ] || unknown_program
 
 first=""
 [ -x "$path" ] || first=" (a first build: about three minutes of processor time)"
-echo "Building $program$first; the compiler's output goes to ${log#"$root"/}"
+echo "Building $program$first; the compiler's output goes to ${log#"$root"/}" >&2
 if ! cmake --build "$dir" --target "$program" -j"${JOBS:-$(nproc)}" >"$log" 2>&1; then
   tail -n 40 "$log" >&2
   echo "Building $program failed; the whole output is in $log" >&2
   exit 1
 fi
 
-echo "Starting ${path#"$root"/}"
+echo "Starting ${path#"$root"/}" >&2
 exec "$path" "$@"
