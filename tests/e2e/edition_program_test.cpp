@@ -10,12 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "handheld/resource_module.h"
+#include "resources/resource_formats.h"
 #include "shell/app_shell.h"
+#include "shell/resource_ids.h"
 #include "tests/e2e/program_harness.h"
 
 namespace {
 
 constexpr int kLabel = 0, kPerformance = 1, kToPerformance = 2, kToPoints = 3, kPoints = 4;
+constexpr WORD kBitmapType = 2;  // RT_BITMAP
 
 // A mark typed into a row: the points it earns, and what the to-performance button then shows
 // for those points.
@@ -188,6 +192,37 @@ TEST(EditionProgram, PageToggleShowsTheLastRowsWhereThereIsOne) {
   EXPECT_EQ(TextOf(run.Toggle()), u">");
   EXPECT_TRUE(IsWindowVisible(run.Cell(0, kLabel)));
   EXPECT_FALSE(IsWindowVisible(run.Cell(9, kLabel)));
+}
+
+// The box shows the program's own picture from its top, under the program's title.
+TEST(EditionProgram, AboutBoxShowsItsOwnPicture) {
+  const Expected& e = ThisProgram();
+  ProgramRun run;
+  run.TapMenu("Help", "About");
+  HWND box = GetActiveWindow();
+  ASSERT_NE(box, MainWindow);
+  EXPECT_EQ(run.Screen().Title(), e.title);
+  run.Screen().SavePng(std::string(e.program) + "_about.png");
+
+  const auto bytes =
+      handheld::FindResourceBytes(handheld::InstanceOf(ProgramResources()), 2, IDB_ABOUT);
+  ASSERT_TRUE(bytes);
+  const auto picture = handheld::ReadDib(*bytes);
+  ASSERT_TRUE(picture);
+  RECT place;
+  GetWindowRect(box, &place);
+  const handheld::Framebuffer frame = run.Screen().Frame();
+  // The band with the program's name and discipline, above the box's button.
+  int differing = 0;
+  for (int y = 0; y < 96; ++y) {
+    for (int x = 0; x < place.right - place.left; ++x) {
+      differing +=
+          frame.At(place.left + x, place.top + y) != picture->pixels[y * picture->width + x];
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  run.Key(VK_RETURN);
+  EXPECT_FALSE(IsWindow(box));
 }
 
 std::filesystem::path LogBesideProgram(const std::string& name) {
