@@ -205,7 +205,7 @@ TEST(EditionProgram, AboutBoxShowsItsOwnPicture) {
   run.Screen().SavePng(std::string(e.program) + "_about.png");
 
   const auto bytes =
-      handheld::FindResourceBytes(handheld::InstanceOf(ProgramResources()), 2, IDB_ABOUT);
+      handheld::FindResourceBytes(handheld::InstanceOf(ProgramResources()), kBitmapType, IDB_ABOUT);
   ASSERT_TRUE(bytes);
   const auto picture = handheld::ReadDib(*bytes);
   ASSERT_TRUE(picture);
