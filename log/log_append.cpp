@@ -13,8 +13,6 @@ int ReserveLogSpace(int fd, off_t offset, off_t length) {
   return ::fallocate(fd, FALLOC_FL_KEEP_SIZE, offset, length);
 }
 
-const LogFileIo kSystemLogFileIo{::write, ::fsync};
-
 namespace {
 
 // Holds the open log; closing it also releases the lock. Opening never waits: a FIFO without

@@ -48,7 +48,10 @@ class Font {
  public:
   explicit Font(const LOGFONTW& request) : request_(request) {}
   const LOGFONTW& Request() const { return request_; }
-  FontFace* Face();
+  FontFace* Face() {
+    std::call_once(resolved_, [this] { face_ = ResolveFontFace(request_); });
+    return face_.get();
+  }
 
  private:
   LOGFONTW request_;

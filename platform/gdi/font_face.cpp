@@ -331,11 +331,6 @@ std::shared_ptr<FontFace> ResolveFontFace(const LOGFONTW& request) {
   return made;
 }
 
-FontFace* Font::Face() {
-  std::call_once(resolved_, [this] { face_ = ResolveFontFace(request_); });
-  return face_.get();
-}
-
 }  // namespace handheld::gdi
 
 // Debian's fontconfig 2.14 loses a few bytes while it parses its configuration files, once

@@ -1,0 +1,195 @@
+// The programs in a real browser (the system's headless chromium): the worked example typed and
+// tapped through real input events, the frames equal to the desktop build's headless frames of
+// the same session, the log saved, downloaded, kept over a reload, and the site working with
+// the server gone.
+//   SITE_DIR       the built site (build-web/site)
+//   SESSION_TOOLS  where the desktop build's <program>_session tools are
+//   PROGRAM_LIST   the browser build's list of programs (programs.txt: a name and a tab a line)
+'use strict';
+
+const assert = require('assert');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const {after, before, describe, test} = require('node:test');
+
+const {Browser} = require('./devtools');
+const session = require('./session');
+const {serveSite} = require('../../web/serve');
+
+const kRoot = path.resolve(__dirname, '..', '..');
+const kSite = process.env.SITE_DIR || path.join(kRoot, 'build-web', 'site');
+const kTools = process.env.SESSION_TOOLS || path.join(kRoot, 'build-web', 'host', 'tools');
+const kProgramList =
+    process.env.PROGRAM_LIST || path.join(kRoot, 'build-web', 'wasm', 'programs.txt');
+
+// The worked example of the decathlon sheet: 100 m, long jump and 400 m typed on the keyboard
+// and turned into points with the rows' buttons; the second page by touch and back by pen;
+// Save, its message dismissed with Enter; the About box.
+const kRowY = (row) => 26 + 10 + 22 * row + 10;
+const kPerformanceX = 137;
+const kToPointsX = 183;
+const kWorkedExample = [
+  {frame: 'start'},
+  {tap: [kPerformanceX, kRowY(0)]},
+  {frame: 'keypad'},
+  {type: '10.5'},
+  {tap: [kToPointsX, kRowY(0)]},
+  {tap: [kPerformanceX, kRowY(1)]},
+  {type: '23\'5"'},
+  {tap: [kToPointsX, kRowY(1)]},
+  {tap: [kPerformanceX, kRowY(4)]},
+  {type: '48.2'},
+  {tap: [kToPointsX, kRowY(4)]},
+  {frame: 'sheet'},
+  {tap: [215, 196], via: 'touch'},
+  {frame: 'second-page'},
+  {tap: [215, 196], via: 'pen'},
+  {tap: [12, 307]},
+  {tap: [22, 264]},
+  {frame: 'saved'},
+  {key: 'Enter'},
+  {tap: [45, 307]},
+  {tap: [55, 284]},
+  {frame: 'about'},
+  {key: 'Enter'},
+  {frame: 'closed'},
+];
+
+function programs() {
+  return fs.readFileSync(kProgramList, 'utf8')
+      .trim()
+      .split('\n')
+      .map((line) => line.split('\t')[0])
+      .map((name) => ({name, ...session.programFacts(kTools, name)}));
+}
+
+describe('the programs in the browser', () => {
+  let server;
+  let browser;
+  let page;
+  let origin;
+  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'handheld-downloads-'));
+  const all = programs();
+  const tenscore = all.find((p) => p.name === 'tenscore');
+
+  before(async () => {
+    server = await serveSite(kSite, 0);
+    origin = `http://127.0.0.1:${server.address().port}`;
+    browser = await Browser.launch();
+    await browser.send('Browser.setDownloadBehavior',
+                       {behavior: 'allow', downloadPath: downloads, eventsEnabled: true});
+    page = await browser.newPage();
+  });
+
+  after(async () => {
+    if (browser) await browser.close();
+    if (server) server.close();
+    fs.rmSync(downloads, {recursive: true, force: true});
+  });
+
+  function assertNoErrors() {
+    const bad = page.console.filter((line) => /^(error|assert|exception)/.test(line));
+    assert.deepStrictEqual(bad, []);
+  }
+
+  test('the index links every program by its title', async () => {
+    await page.goto(`${origin}/`);
+    const links = await page.evaluate(
+        `[...document.querySelectorAll('a')].map((a) => [a.getAttribute('href'), a.textContent])`);
+    for (const program of all) {
+      assert.ok(links.some(([href, text]) => href === `${program.name}.html` &&
+                                             text === program.title),
+                `${program.name} in ${JSON.stringify(links)}`);
+    }
+  });
+
+  test('the worked example: every frame as on the desktop, the saved log byte for byte',
+       async () => {
+         const expected =
+             session.playHeadless(kTools, 'tenscore', tenscore.logName, kWorkedExample);
+         assert.ok(expected.log, 'the headless session saved its log');
+
+         await page.goto(`${origin}/tenscore.html`);
+         assert.strictEqual(await page.evaluate('document.title'), tenscore.title);
+         const frames = await session.playInBrowser(page, kWorkedExample);
+         for (const [name, frame] of Object.entries(expected.frames)) {
+           assert.strictEqual(session.differingPixels(frames[name], frame, name), 0,
+                              `differing pixels in the frame "${name}"`);
+         }
+
+         const box = await page.evaluate(`(() => {
+           const r = document.getElementById('download').getBoundingClientRect();
+           return {x: r.left + r.width / 2, y: r.top + r.height / 2};
+         })()`);
+         await page.waitUntil(`document.getElementById('download').hasAttribute('href')`);
+         const done = browser.waitFor('Browser.downloadProgress', undefined,
+                                      (p) => p.state === 'completed' || p.state === 'canceled');
+         await page.click(box.x, box.y);
+         assert.strictEqual((await done).state, 'completed');
+         const downloaded = fs.readFileSync(path.join(downloads, tenscore.logName));
+         assert.ok(downloaded.equals(expected.log),
+                   `downloaded:\n${downloaded.toString('latin1')}\ndesktop:\n` +
+                       expected.log.toString('latin1'));
+         assertNoErrors();
+       });
+
+  test('the log is still there after a reload', async () => {
+    const expected = fs.readFileSync(path.join(downloads, tenscore.logName));
+    await page.reload();
+    await session.settle(page);
+    const bytes = await page.waitUntil(`(async () => {
+      const a = document.getElementById('download');
+      if (!a.hasAttribute('href')) return null;
+      const data = new Uint8Array(await (await fetch(a.href)).arrayBuffer());
+      return btoa(String.fromCharCode(...data));
+    })()`);
+    assert.ok(Buffer.from(bytes, 'base64').equals(expected));
+  });
+
+  test('File > Exit ends the program; the page offers to start it again', async () => {
+    const box = await session.canvasBox(page);
+    for (const [x, y] of [[12, 307], [22, 284]]) {
+      const p = session.pagePoint(box, x, y);
+      await page.click(p.x, p.y);
+    }
+    await page.waitUntil(`!document.getElementById('ended').hidden`);
+    const text = await page.evaluate(`document.getElementById('ended').textContent`);
+    assert.match(text, /has ended/);
+    const restart = await page.evaluate(`(() => {
+      const r = document.getElementById('restart').getBoundingClientRect();
+      return {x: r.left + r.width / 2, y: r.top + r.height / 2};
+    })()`);
+    await page.click(restart.x, restart.y);
+    await session.settle(page);
+    const expected = session.playHeadless(kTools, 'tenscore', tenscore.logName,
+                                          [{frame: 'start'}]);
+    assert.strictEqual(
+        session.differingPixels(await session.canvasFrame(page), expected.frames.start,
+                                'restarted'),
+        0);
+  });
+
+  test('with the server gone, every page loads and its program starts', async () => {
+    await page.goto(`${origin}/tenscore.html`);
+    await page.waitUntil('navigator.serviceWorker.controller !== null');
+    const closed = new Promise((resolve) => server.close(resolve));
+    server.closeAllConnections();
+    await closed;
+    server = null;
+
+    await page.goto(`${origin}/`);
+    for (const program of all) {
+      await page.goto(`${origin}/${program.name}.html`);
+      assert.strictEqual(await page.evaluate('document.title'), program.title);
+      await session.settle(page);
+      const expected =
+          session.playHeadless(kTools, program.name, program.logName, [{frame: 'start'}]);
+      assert.strictEqual(
+          session.differingPixels(await session.canvasFrame(page), expected.frames.start,
+                                  `${program.name}-offline`),
+          0, program.name);
+    }
+    assertNoErrors();
+  });
+});

@@ -1,0 +1,301 @@
+// The page around one program: shows its 240 x 320 screen in the canvas at the largest whole
+// scale that fits, turns taps and keys into the handheld's input, keeps the program's log in
+// the browser's storage, and offers to start the program again once it has ended.
+'use strict';
+
+(() => {
+  const kScreenWidth = 240;
+  const kScreenHeight = 320;
+
+  // Raw input kinds of the layer (handheld_post_input).
+  const Input = {stylusDown: 0, stylusMove: 1, stylusUp: 2, keyDown: 3, keyUp: 4, character: 5};
+
+  // The keys the handheld's edit cells and boxes know, as virtual keys.
+  const kVirtualKeys = {
+    Backspace: 0x08, Enter: 0x0d, Escape: 0x1b, End: 0x23, Home: 0x24, ArrowLeft: 0x25,
+    ArrowUp: 0x26, ArrowRight: 0x27, ArrowDown: 0x28, Delete: 0x2e,
+  };
+
+  // ---- The log in IndexedDB: one record per log file, its bytes. ----
+
+  const kDatabase = 'handheld-logs';
+  const kStore = 'logs';
+
+  function openLogs() {
+    return new Promise((resolve, reject) => {
+      const request = indexedDB.open(kDatabase, 1);
+      request.onupgradeneeded = () => request.result.createObjectStore(kStore);
+      request.onsuccess = () => resolve(request.result);
+      request.onerror = () => reject(request.error);
+      request.onblocked = () => reject(new Error('log storage is blocked'));
+    });
+  }
+
+  let logs = null;
+  function logDatabase() {
+    if (!logs) {
+      logs = openLogs().catch((error) => {
+        logs = null;
+        throw error;
+      });
+    }
+    return logs;
+  }
+
+  // Appends in one transaction: the read and the write of the record cannot interleave with
+  // another page's, and either both stand or neither does.
+  async function appendToLog(name, bytes) {
+    const db = await logDatabase();
+    return new Promise((resolve) => {
+      let tx;
+      try {
+        tx = db.transaction(kStore, 'readwrite', {durability: 'strict'});
+      } catch (error) {
+        resolve(false);
+        return;
+      }
+      const store = tx.objectStore(kStore);
+      const read = store.get(name);
+      read.onsuccess = () => {
+        const before = read.result instanceof Uint8Array ? read.result : new Uint8Array(0);
+        const after = new Uint8Array(before.length + bytes.length);
+        after.set(before, 0);
+        after.set(bytes, before.length);
+        store.put(after, name);
+      };
+      tx.oncomplete = () => resolve(true);
+      tx.onerror = () => resolve(false);
+      tx.onabort = () => resolve(false);
+    });
+  }
+
+  async function readLog(name) {
+    const db = await logDatabase();
+    return new Promise((resolve, reject) => {
+      const request = db.transaction(kStore, 'readonly').objectStore(kStore).get(name);
+      request.onsuccess = () =>
+        resolve(request.result instanceof Uint8Array ? request.result : null);
+      request.onerror = () => reject(request.error);
+    });
+  }
+
+  // ---- The page ----
+
+  const body = document.body;
+  const program = body.dataset.program;
+  const logName = body.dataset.log;
+  const canvas = document.getElementById('screen');
+  const context = canvas.getContext('2d', {alpha: false});
+  const endedNote = document.getElementById('ended');
+  const restart = document.getElementById('restart');
+  const download = document.getElementById('download');
+  const stage = document.getElementById('stage');
+
+  // Figures that the benchmarks read.
+  const timings = {firstFrame: null, frames: 0, lastFrame: null, lastInput: null};
+  window.handheldTimings = timings;
+  // The program has shown its screen and waits for input with none pending.
+  window.handheldIdle = () => module !== null && waiting !== null && timings.frames > 0;
+
+  // The largest whole number of device pixels per screen pixel that fits the free space.
+  function fitCanvas() {
+    const ratio = window.devicePixelRatio || 1;
+    const free = stage.getBoundingClientRect();
+    const width = Math.max(free.width, 1) * ratio;
+    const height = Math.max(window.innerHeight - free.top - footerHeight(), 1) * ratio;
+    const scale = Math.max(
+        1, Math.floor(Math.min(width / kScreenWidth, height / kScreenHeight)));
+    canvas.style.width = `${(kScreenWidth * scale) / ratio}px`;
+    canvas.style.height = `${(kScreenHeight * scale) / ratio}px`;
+    canvas.dataset.scale = String(scale);
+  }
+
+  function footerHeight() {
+    const footer = document.getElementById('footer');
+    return footer ? footer.getBoundingClientRect().height + 8 : 0;
+  }
+
+  let ratioQuery = null;
+  function watchPixelRatio() {
+    if (ratioQuery) ratioQuery.removeEventListener('change', onRatioChange);
+    ratioQuery = window.matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`);
+    ratioQuery.addEventListener('change', onRatioChange);
+  }
+  function onRatioChange() {
+    fitCanvas();
+    watchPixelRatio();
+  }
+
+  // ---- The running program ----
+
+  let module = null;
+  let waiting = null;  // resolves the program's wait for input
+
+  function post(kind, x = 0, y = 0, key = 0, ch = 0) {
+    if (!module) return;
+    timings.lastInput = performance.now();
+    module._handheld_post_input(kind, x, y, key, ch);
+    if (waiting) {
+      const wake = waiting;
+      waiting = null;
+      wake();
+    }
+  }
+
+  const glue = {
+    // The screen's pixels (a view of the program's memory, valid for this call); only the
+    // rectangle given has changed.
+    showFrame(rgba, width, height, left, top, changedWidth, changedHeight) {
+      const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
+      context.putImageData(new ImageData(pixels, width, height), 0, 0, left, top, changedWidth,
+                           changedHeight);
+      const now = performance.now();
+      if (timings.firstFrame === null) timings.firstFrame = now;
+      timings.lastFrame = now;
+      timings.frames += 1;
+    },
+    showTitle(title) {
+      if (title) document.title = title;
+    },
+    nextInput() {
+      return new Promise((resolve) => {
+        waiting = resolve;
+      });
+    },
+    ended() {
+      module = null;
+      waiting = null;
+      canvas.classList.add('ended');
+      endedNote.hidden = false;
+      restart.focus();
+    },
+    async appendToLog(name, bytes) {
+      try {
+        const kept = await appendToLog(name, bytes);
+        if (kept) refreshDownload();
+        return kept;
+      } catch (error) {
+        return false;
+      }
+    },
+  };
+
+  function start() {
+    endedNote.hidden = true;
+    canvas.classList.remove('ended');
+    waiting = null;
+    window.HandheldProgram({
+      thisProgram: program,
+      handheld: glue,
+      print: (text) => console.log(text),
+      printErr: (text) => console.error(text),
+    }).then((instance) => {
+      module = instance;
+    });
+  }
+
+  // ---- Taps ----
+
+  function screenPoint(event) {
+    const rect = canvas.getBoundingClientRect();
+    const x = Math.floor(((event.clientX - rect.left) * kScreenWidth) / rect.width);
+    const y = Math.floor(((event.clientY - rect.top) * kScreenHeight) / rect.height);
+    return {
+      x: Math.min(Math.max(x, 0), kScreenWidth - 1),
+      y: Math.min(Math.max(y, 0), kScreenHeight - 1),
+    };
+  }
+
+  let stylus = null;  // the pointer that holds the stylus down
+  canvas.addEventListener('pointerdown', (event) => {
+    if (stylus !== null || (event.pointerType === 'mouse' && event.button !== 0)) return;
+    event.preventDefault();
+    canvas.focus({preventScroll: true});
+    stylus = event.pointerId;
+    canvas.setPointerCapture(event.pointerId);
+    const p = screenPoint(event);
+    post(Input.stylusDown, p.x, p.y);
+  });
+  canvas.addEventListener('pointermove', (event) => {
+    if (event.pointerId !== stylus) return;
+    const p = screenPoint(event);
+    post(Input.stylusMove, p.x, p.y);
+  });
+  const lift = (event) => {
+    if (event.pointerId !== stylus) return;
+    stylus = null;
+    const p = screenPoint(event);
+    post(Input.stylusUp, p.x, p.y);
+  };
+  canvas.addEventListener('pointerup', lift);
+  canvas.addEventListener('pointercancel', lift);
+  canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+
+  // ---- Keys ----
+
+  function typedUnits(event) {
+    if (event.ctrlKey || event.metaKey || event.altKey) return null;
+    // One character: a single UTF-16 unit or a surrogate pair.
+    if (event.key.length === 1 || (event.key.length === 2 && event.key.codePointAt(0) > 0xffff)) {
+      return event.key;
+    }
+    return null;
+  }
+
+  document.addEventListener('keydown', (event) => {
+    if (!module || event.target === restart) return;
+    const key = kVirtualKeys[event.key];
+    if (key !== undefined) {
+      event.preventDefault();
+      post(Input.keyDown, 0, 0, key);
+      return;
+    }
+    const units = typedUnits(event);
+    if (units === null) return;
+    event.preventDefault();
+    for (let i = 0; i < units.length; ++i) post(Input.character, 0, 0, 0, units.charCodeAt(i));
+  });
+  document.addEventListener('keyup', (event) => {
+    const key = kVirtualKeys[event.key];
+    if (!module || key === undefined) return;
+    event.preventDefault();
+    post(Input.keyUp, 0, 0, key);
+  });
+
+  // ---- The log's download link ----
+
+  let downloadUrl = null;
+  async function refreshDownload() {
+    let bytes = null;
+    try {
+      bytes = await readLog(logName);
+    } catch (error) {
+      bytes = null;
+    }
+    if (downloadUrl) URL.revokeObjectURL(downloadUrl);
+    downloadUrl = null;
+    if (bytes) {
+      downloadUrl = URL.createObjectURL(new Blob([bytes], {type: 'text/plain'}));
+      download.href = downloadUrl;
+      download.removeAttribute('aria-disabled');
+      download.title = `${logName}, ${bytes.length} bytes`;
+    } else {
+      download.removeAttribute('href');
+      download.setAttribute('aria-disabled', 'true');
+      download.title = 'Nothing saved yet';
+    }
+  }
+
+  // ---- Start ----
+
+  restart.addEventListener('click', start);
+  window.addEventListener('resize', fitCanvas);
+  fitCanvas();
+  watchPixelRatio();
+  refreshDownload();
+  if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
+  if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
+  start();
+})();
