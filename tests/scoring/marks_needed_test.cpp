@@ -31,40 +31,40 @@ TEST_P(MarkNeededTest, ShowsTheMark) {
   EXPECT_EQ(Ascii(MarkNeeded(edition, edition.events[c.row], c.points)), Ascii(c.text));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formats, MarkNeededTest,
-    testing::Values(
-        // Times to the hundredth, with minutes from 60 s on.
-        NeededCase{"tenscore-metric", 0, 1000, u"10.39+"},
-        NeededCase{"women-decathlon", 0, 860, u"12.49+"},
-        NeededCase{"indoor-heptathlon", 6, 955, u"2:32.85+"},
-        NeededCase{"women-decathlon-metric", 9, 725, u"5:15.87+"},
-        NeededCase{"pentathlon", 4, 913, u"2:13.60+"},
-        NeededCase{"tenscore-metric", 4, 0, u"1:22.00+"},
-        NeededCase{"tenscore-metric", 9, 0, u"8:00.00+"},
-        // Metric field marks to the centimetre, jumps and throws alike.
-        NeededCase{"indoor-heptathlon-metric", 1, 1102, u"8.16+"},
-        NeededCase{"pentathlon-metric", 2, 897, u"15.54+"},
-        NeededCase{"women-decathlon-metric", 1, 776, u"46.19+"},
-        NeededCase{"heptathlon-metric", 2, 0, u"1.50+"},
-        // US field marks to the quarter inch.
-        NeededCase{"indoor-heptathlon", 1, 1102, u"26' 9.25\"+"},
-        NeededCase{"indoor-heptathlon", 3, 833, u" 6' 8\"+"},
-        NeededCase{"indoor-heptathlon", 5, 973, u"17' 0.75\"+"},
-        NeededCase{"pentathlon", 1, 1129, u" 6' 3.5\"+"},
-        NeededCase{"women-decathlon", 3, 836, u"159'10.5\"+"},
-        // Fractions of points ask for the next whole point, far from where the formula
-        // alone would put them in an event of small A.
-        NeededCase{"women-decathlon-metric", 9, 0.8, u"8:48.40+"},
-        NeededCase{"women-decathlon-metric", 9, 1, u"8:48.40+"},
-        // Points of 0 or below, or none: the mark at B, worth 0.
-        NeededCase{"pentathlon", 3, 0, u" 6'10.75\"+"},
-        NeededCase{"pentathlon", 3, -5, u" 6'10.75\"+"},
-        // Beyond what any time earns: no time at all.
-        NeededCase{"pentathlon-metric", 0, 1e9, u"0.00+"},
-        // The two first programs keep whole seconds and inches.
-        NeededCase{"tenscore", 0, 1000, u"00:10+"}, NeededCase{"tenscore", 1, 0, u" 7' 2\"+"},
-        NeededCase{"heptathlon", 6, 1000, u"02:07+"}));
+INSTANTIATE_TEST_SUITE_P(Formats, MarkNeededTest,
+                         testing::Values(
+                             // Times to the hundredth, with minutes from 60 s on.
+                             NeededCase{"tenscore-metric", 0, 1000, u"10.39+"},
+                             NeededCase{"women-decathlon", 0, 860, u"12.49+"},
+                             NeededCase{"indoor-heptathlon", 6, 955, u"2:32.85+"},
+                             NeededCase{"women-decathlon-metric", 9, 725, u"5:15.87+"},
+                             NeededCase{"pentathlon", 4, 913, u"2:13.60+"},
+                             NeededCase{"tenscore-metric", 4, 0, u"1:22.00+"},
+                             NeededCase{"tenscore-metric", 9, 0, u"8:00.00+"},
+                             // Metric field marks to the centimetre, jumps and throws alike.
+                             NeededCase{"indoor-heptathlon-metric", 1, 1102, u"8.16+"},
+                             NeededCase{"pentathlon-metric", 2, 897, u"15.54+"},
+                             NeededCase{"women-decathlon-metric", 1, 776, u"46.19+"},
+                             NeededCase{"heptathlon-metric", 2, 0, u"1.50+"},
+                             // US field marks to the quarter inch.
+                             NeededCase{"indoor-heptathlon", 1, 1102, u"26' 9.25\"+"},
+                             NeededCase{"indoor-heptathlon", 3, 833, u" 6' 8\"+"},
+                             NeededCase{"indoor-heptathlon", 5, 973, u"17' 0.75\"+"},
+                             NeededCase{"pentathlon", 1, 1129, u" 6' 3.5\"+"},
+                             NeededCase{"women-decathlon", 3, 836, u"159'10.5\"+"},
+                             // Fractions of points ask for the next whole point, far from where the
+                             // formula alone would put them in an event of small A.
+                             NeededCase{"women-decathlon-metric", 9, 0.8, u"8:48.40+"},
+                             NeededCase{"women-decathlon-metric", 9, 1, u"8:48.40+"},
+                             // Points of 0 or below, or none: the mark at B, worth 0.
+                             NeededCase{"pentathlon", 3, 0, u" 6'10.75\"+"},
+                             NeededCase{"pentathlon", 3, -5, u" 6'10.75\"+"},
+                             // Beyond what any time earns: no time at all.
+                             NeededCase{"pentathlon-metric", 0, 1e9, u"0.00+"},
+                             // The two first programs keep whole seconds and inches.
+                             NeededCase{"tenscore", 0, 1000, u"00:10+"},
+                             NeededCase{"tenscore", 1, 0, u" 7' 2\"+"},
+                             NeededCase{"heptathlon", 6, 1000, u"02:07+"}));
 
 // The mark shown for every whole number of points, typed back, earns at least the points,
 // and one step worse (0.01 s slower, 1 cm or a quarter inch shorter) earns fewer.
