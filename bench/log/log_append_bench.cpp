@@ -1,11 +1,13 @@
 // One save (block built from a full decathlon sheet, locked append, flush) into an empty log
 // and into one that already holds 100 MB: appending never reads the log, so both cost the
-// same. Each size runs with and without the flush to disk.
+// same. Each size runs with and without the flush to disk, and with and without reserving the
+// block's room before the write.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
@@ -19,6 +21,12 @@ constexpr off_t kLargeLogBytes = 100 * 1024 * 1024;
 
 int NoFlush(int) {
   return 0;
+}
+
+// A file system without reservations: the block is written without reserving its room.
+int CannotReserve(int, off_t, off_t) {
+  errno = EOPNOTSUPP;
+  return -1;
 }
 
 // A directory holding an empty log and a 100 MB one, made once for the whole run.
@@ -59,7 +67,9 @@ void BM_Save(benchmark::State& state) {
   const bool large = state.range(0) != 0;
   const bool flush = state.range(1) != 0;
   const std::string log = large ? Files().Large() : Files().Empty();
-  const LogFileIo io{::write, flush ? ::fsync : NoFlush};
+  const bool reserve = state.range(2) != 0;
+  LogFileIo io{::write, flush ? ::fsync : NoFlush};
+  if (!reserve) io.reserve = CannotReserve;
 
   FakeSheetView view(kDecathlonEdition);
   for (int row = 0; row < kDecathlonEdition.eventCount; ++row) view.SetRow(row, u"10.5", u"975");
@@ -79,11 +89,15 @@ void BM_Save(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_Save)
-    ->ArgNames({"log_100MB", "flush"})
-    ->Args({0, 0})
-    ->Args({1, 0})
-    ->Args({0, 1})
-    ->Args({1, 1})
+    ->ArgNames({"log_100MB", "flush", "reserve"})
+    ->Args({0, 0, 1})
+    ->Args({0, 0, 0})
+    ->Args({1, 0, 1})
+    ->Args({1, 0, 0})
+    ->Args({0, 1, 1})
+    ->Args({0, 1, 0})
+    ->Args({1, 1, 1})
+    ->Args({1, 1, 0})
     // A fixed count keeps the "empty" log small: 5,000 saves add about 2.5 MB to either log.
     // (Resetting it between saves would measure the file system instead: ext4 flushes a file
     // truncated to nothing when it is next closed.)
