@@ -1,7 +1,9 @@
 // A long random session: taps anywhere, keystrokes and menu commands (never Exit). Nothing may
-// crash, and after every press of a sheet button the total is the sum the points cells give.
+// crash; after every press of a sheet button, focused or not, the total is the sum the points
+// cells give; and the input panel is up exactly while an edit cell has the focus.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 #include <vector>
@@ -36,8 +38,8 @@ TEST(RandomSession, TotalAlwaysFollowsThePointsCells) {
   ProgramRun run;
   const int rows = ProgramEdition().eventCount;
   const std::u16string keys = u"0123456789.:'\"- +ab";
-  const UINT specialKeys[] = {VK_BACK, VK_DELETE, VK_LEFT,   VK_RIGHT,
-                              VK_HOME, VK_END,    VK_RETURN, VK_ESCAPE};
+  const UINT specialKeys[] = {VK_BACK, VK_DELETE, VK_LEFT,   VK_RIGHT, VK_HOME,
+                              VK_END,  VK_RETURN, VK_ESCAPE, VK_TAB};
 
   int taps = 0;
   for (int step = 0; taps < length; ++step) {
@@ -50,13 +52,12 @@ TEST(RandomSession, TotalAlwaysFollowsThePointsCells) {
       ++taps;
       POINT p{x, y};
       HWND target = WindowFromPoint(p);
-      const bool onButton =
-          IsSheetButton(target) && IsWindowEnabled(MainWindow) && GetFocus() != target;
+      // An open menu holds the stylus: such a tap only closes it and presses nothing.
+      const bool presses =
+          IsSheetButton(target) && IsWindowEnabled(MainWindow) && GetCapture() == nullptr;
       run.Tap(x, y);
       ASSERT_FALSE(run.Finished()) << "seed " << seed << ", step " << step;
-      // A button takes the focus when pressed; a tap that only closed an open menu did not
-      // press it.
-      if (!onButton || GetFocus() != target) continue;
+      if (!presses) continue;
       std::vector<std::u16string> points;
       for (int row = 0; row < rows; ++row) points.push_back(TextOf(run.Cell(row, 4)));
       ASSERT_EQ(Narrow(TextOf(run.TotalValue())), Narrow(TotalFromPointsTexts(points)))
@@ -70,8 +71,15 @@ TEST(RandomSession, TotalAlwaysFollowsThePointsCells) {
       }
       run.Type(text);
     } else {
-      run.Key(specialKeys[std::uniform_int_distribution<std::size_t>(0, 7)(random)]);
+      const std::size_t key = std::uniform_int_distribution<std::size_t>(0, 9)(random);
+      // The last draw stands for Shift+Tab.
+      run.Key(specialKeys[std::min<std::size_t>(key, 8)], key == 9);
     }
+    // The input panel is up exactly while an edit cell has the focus, whatever moved it.
+    HWND focus = GetFocus();
+    const bool cellFocused = focus != nullptr && GetParent(focus) == MainWindow &&
+                             GetWindowLongW(focus, GWL_USERDATA) == 0 && !IsSheetButton(focus);
+    ASSERT_EQ(handheld::InputPanelIsUp(), cellFocused) << "seed " << seed << ", step " << step;
   }
 }
 

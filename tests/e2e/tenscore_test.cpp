@@ -2,6 +2,8 @@
 // and keystrokes.
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "scoring/edition.h"
 #include "shell/app_shell.h"
 #include "tests/e2e/program_harness.h"
@@ -169,6 +171,43 @@ TEST(TenscoreProgram, AboutBoxOpensFromHelpAndClosesOnlyOnOk) {
   EXPECT_FALSE(IsWindow(box));
   EXPECT_TRUE(IsWindowEnabled(MainWindow));
   EXPECT_EQ(GetActiveWindow(), MainWindow);
+}
+
+// Statics and edits take the sheet's brush; a button asking for its colours gets the
+// platform's answer and keeps its 3D face.
+TEST(TenscoreProgram, ColourMessagesGoToTheHookExceptTheButtons) {
+  ProgramRun run;
+  HDC dc = GetDC(MainWindow);
+  auto answer = [&](UINT msg, HWND control) {
+    return reinterpret_cast<HBRUSH>(SendMessageW(MainWindow, msg, reinterpret_cast<WPARAM>(dc),
+                                                 reinterpret_cast<LPARAM>(control)));
+  };
+  EXPECT_EQ(answer(WM_CTLCOLOREDIT, run.Cell(0, kPerformance)), BackgroundBrush);
+  EXPECT_EQ(answer(WM_CTLCOLORSTATIC, run.Cell(0, kLabel)), BackgroundBrush);
+  for (HWND button : {run.Cell(0, kToPoints), run.Toggle()}) {
+    EXPECT_EQ(answer(WM_CTLCOLORBTN, button), GetSysColorBrush(COLOR_BTNFACE));
+    EXPECT_EQ(GetTextColor(dc), GetSysColor(COLOR_BTNTEXT));
+  }
+  ReleaseDC(MainWindow, dc);
+}
+
+// A menu command recomputes the total before it acts, so points typed by hand count.
+TEST(TenscoreProgram, MenuCommandsRecomputeTheTotalFirst) {
+  for (const char* item : {"About", "Exit"}) {
+    SCOPED_TRACE(item);
+    ProgramRun run;
+    run.TypeInto(0, kPoints, u"500");
+    run.TypeInto(3, kPoints, u"250");
+    ASSERT_EQ(TextOf(run.TotalValue()), u"0");
+    run.TapMenu(std::string_view(item) == "Exit" ? "File" : "Help", item);
+    EXPECT_EQ(TextOf(run.TotalValue()), u"750");
+    if (std::string_view(item) == "Exit") {
+      EXPECT_EQ(run.Join(), 0);
+    } else {
+      run.Key(VK_RETURN);  // the About box's Enter stands for OK
+      EXPECT_EQ(GetActiveWindow(), MainWindow);
+    }
+  }
 }
 
 TEST(TenscoreProgram, FileExitEndsWinMainWithZeroAfterShutDown) {
