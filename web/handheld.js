@@ -150,7 +150,10 @@
       context.putImageData(new ImageData(pixels, width, height), 0, 0, left, top, changedWidth,
                            changedHeight);
       const now = performance.now();
-      if (timings.firstFrame === null) timings.firstFrame = now;
+      if (timings.firstFrame === null) {
+        timings.firstFrame = now;
+        performance.mark('first-frame');
+      }
       timings.lastFrame = now;
       timings.frames += 1;
     },
@@ -184,8 +187,18 @@
     endedNote.hidden = true;
     canvas.classList.remove('ended');
     waiting = null;
+    performance.mark('program-loading');
     window.HandheldProgram({
       thisProgram: program,
+      onRuntimeInitialized: () => performance.mark('program-started'),
+      // The module compiled as the page loaded (a second start reuses it).
+      instantiateWasm: (imports, receive) => {
+        window.handheldModule
+            .then((compiled) => WebAssembly.instantiate(compiled, imports)
+                                    .then((instance) => receive(instance, compiled)))
+            .catch((error) => console.error(`${program} cannot start: ${error}`));
+        return {};
+      },
       handheld: glue,
       print: (text) => console.log(text),
       printErr: (text) => console.error(text),
