@@ -33,7 +33,9 @@ TEST(DesktopMapping, WindowPointsMapToTheScreenPixelUnderThem) {
   }
 }
 
-TEST(DesktopMapping, ScaleFrameFillsEachBlockAndKeepsThePadding) {
+// Each area's pixels land in scale x scale blocks from `out` on; nothing beyond the area (a
+// row's padding, the pixels of the rest of the frame) is written.
+TEST(DesktopMapping, ScaleAreaFillsEachBlockOfTheAreaOnly) {
   Framebuffer frame;
   frame.width = 3;
   frame.height = 2;
@@ -41,12 +43,30 @@ TEST(DesktopMapping, ScaleFrameFillsEachBlockAndKeepsThePadding) {
   const int scale = 3;
   const int pitchPixels = 3 * scale + 2;  // surfaces may pad their rows
   constexpr std::uint32_t kPad = 0xDEADBEEF;
-  std::vector<std::uint32_t> out(static_cast<std::size_t>(pitchPixels) * 2 * scale, kPad);
-  ScaleFrame(frame, scale, out.data(), pitchPixels * 4);
-  for (int y = 0; y < 2 * scale; ++y) {
-    for (int x = 0; x < pitchPixels; ++x) {
-      const std::uint32_t want = x < 3 * scale ? frame.At(x / scale, y / scale) : kPad;
-      EXPECT_EQ(out[static_cast<std::size_t>(y) * pitchPixels + x], want) << x << "," << y;
+  const struct {
+    RECT area;
+    RECT written;  // screen pixels whose blocks are written, the rest keeps kPad
+  } cases[] = {
+      {{0, 0, 3, 2}, {0, 0, 3, 2}},    // the whole frame
+      {{1, 1, 3, 2}, {1, 1, 3, 2}},    // the lower right corner
+      {{2, 0, 3, 1}, {2, 0, 3, 1}},    // one pixel
+      {{-4, -1, 9, 1}, {0, 0, 3, 1}},  // beyond the frame: clipped
+  };
+  for (const auto& c : cases) {
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(pitchPixels) * 2 * scale, kPad);
+    std::uint32_t* corner = out.data() +
+                            static_cast<std::size_t>(c.written.top) * scale * pitchPixels +
+                            static_cast<std::size_t>(c.written.left) * scale;
+    ScaleArea(frame, c.area, scale, corner, pitchPixels * 4);
+    for (int y = 0; y < 2 * scale; ++y) {
+      for (int x = 0; x < pitchPixels; ++x) {
+        const bool inside = x < 3 * scale && x / scale >= c.written.left &&
+                            x / scale < c.written.right && y / scale >= c.written.top &&
+                            y / scale < c.written.bottom;
+        const std::uint32_t want = inside ? frame.At(x / scale, y / scale) : kPad;
+        EXPECT_EQ(out[static_cast<std::size_t>(y) * pitchPixels + x], want)
+            << c.area.left << "," << c.area.top << ": " << x << "," << y;
+      }
     }
   }
 }

@@ -24,15 +24,21 @@ POINT ScreenPointFromWindow(int windowX, int windowY, int scale) {
   return POINT{screen(windowX, kScreenWidth), screen(windowY, kScreenHeight)};
 }
 
-void ScaleFrame(const Framebuffer& frame, int scale, std::uint32_t* out, int pitchBytes) {
+void ScaleArea(const Framebuffer& frame, const RECT& area, int scale, std::uint32_t* out,
+               int pitchBytes) {
+  const int left = std::clamp(static_cast<int>(area.left), 0, frame.width);
+  const int right = std::clamp(static_cast<int>(area.right), left, frame.width);
+  const int top = std::clamp(static_cast<int>(area.top), 0, frame.height);
+  const int bottom = std::clamp(static_cast<int>(area.bottom), top, frame.height);
   auto* base = reinterpret_cast<unsigned char*>(out);
-  const std::size_t rowPixels = static_cast<std::size_t>(frame.width) * scale;
-  for (int y = 0; y < frame.height; ++y) {
-    auto* first =
-        reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(y) * scale * pitchBytes);
+  const std::size_t rowBytes =
+      static_cast<std::size_t>(right - left) * scale * sizeof(std::uint32_t);
+  for (int y = top; y < bottom; ++y) {
+    auto* first = reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(y - top) *
+                                                              scale * pitchBytes);
     const std::uint32_t* src = frame.pixels.data() + static_cast<std::size_t>(y) * frame.width;
     std::uint32_t* dst = first;
-    for (int x = 0; x < frame.width; ++x) {
+    for (int x = left; x < right; ++x) {
       std::fill_n(dst, scale, src[x]);
       dst += scale;
     }
@@ -40,7 +46,7 @@ void ScaleFrame(const Framebuffer& frame, int scale, std::uint32_t* out, int pit
     for (int k = 1; k < scale; ++k) {
       std::memcpy(
           reinterpret_cast<unsigned char*>(first) + static_cast<std::size_t>(k) * pitchBytes, first,
-          rowPixels * sizeof(std::uint32_t));
+          rowBytes);
     }
   }
 }

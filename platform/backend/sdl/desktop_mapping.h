@@ -22,8 +22,10 @@ std::optional<int> ParseScale(std::string_view setting);
 // drag the pointer outside the window).
 POINT ScreenPointFromWindow(int windowX, int windowY, int scale);
 
-// Writes `frame` scaled by `scale` into 32-bit 0x00RRGGBB pixels whose rows are `pitchBytes`
-// apart; `out` holds at least frame.height * scale rows of frame.width * scale pixels.
-void ScaleFrame(const Framebuffer& frame, int scale, std::uint32_t* out, int pitchBytes);
+// Writes the pixels of `area` of `frame` (clipped to the frame) scaled by `scale` into 32-bit
+// 0x00RRGGBB pixels whose rows are `pitchBytes` apart; `out` is where the area's top-left
+// corner goes and has room for the area's height * scale rows of its width * scale pixels.
+void ScaleArea(const Framebuffer& frame, const RECT& area, int scale, std::uint32_t* out,
+               int pitchBytes);
 
 }  // namespace handheld

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "backend/sdl/desktop_mapping.h"
 #include "handheld/utf8.h"
@@ -89,7 +90,7 @@ class SdlPresenter final : public Presenter {
       shown_ = true;
     }
     last_ = screen;
-    Draw();
+    Draw(frame.changed);
   }
 
   void WaitForInput() override {
@@ -107,30 +108,40 @@ class SdlPresenter final : public Presenter {
   }
 
  private:
-  void Draw() {
+  // Scales the areas of the last frame into the window surface and sends only those.
+  void Draw(const std::vector<RECT>& areas) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (surface == nullptr) return;
-    if (surface->format->format == SDL_PIXELFORMAT_RGB888 ||
-        surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
-      DrawInto(surface);
-    } else {
-      // A window surface of another layout gets the frame through a converting blit.
-      if (!staging_) {
-        staging_.reset(SDL_CreateRGBSurfaceWithFormat(
-            0, kScreenWidth * scale_, kScreenHeight * scale_, 32, SDL_PIXELFORMAT_RGB888));
-      }
-      if (!staging_) return;
-      DrawInto(staging_.get());
-      SDL_BlitSurface(staging_.get(), nullptr, surface, nullptr);
-    }
-    SDL_UpdateWindowSurface(window_);
-  }
-
-  void DrawInto(SDL_Surface* surface) {
     if (surface->w < last_.width * scale_ || surface->h < last_.height * scale_) return;
-    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-    ScaleFrame(last_, scale_, static_cast<std::uint32_t*>(surface->pixels), surface->pitch);
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    const bool direct = surface->format->format == SDL_PIXELFORMAT_RGB888 ||
+                        surface->format->format == SDL_PIXELFORMAT_ARGB8888;
+    // A window surface of another layout gets the frame through a converting blit.
+    if (!direct && !staging_) {
+      staging_.reset(SDL_CreateRGBSurfaceWithFormat(
+          0, kScreenWidth * scale_, kScreenHeight * scale_, 32, SDL_PIXELFORMAT_RGB888));
+    }
+    SDL_Surface* target = direct ? surface : staging_.get();
+    if (target == nullptr) return;
+    std::vector<SDL_Rect> rects;
+    if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+    for (const RECT& area : areas) {
+      const SDL_Rect rect{static_cast<int>(area.left) * scale_, static_cast<int>(area.top) * scale_,
+                          static_cast<int>(area.right - area.left) * scale_,
+                          static_cast<int>(area.bottom - area.top) * scale_};
+      if (rect.w <= 0 || rect.h <= 0) continue;
+      auto* corner = static_cast<unsigned char*>(target->pixels) +
+                     static_cast<std::size_t>(rect.y) * target->pitch +
+                     static_cast<std::size_t>(rect.x) * 4;
+      ScaleArea(last_, area, scale_, reinterpret_cast<std::uint32_t*>(corner), target->pitch);
+      rects.push_back(rect);
+    }
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    if (!direct) {
+      for (SDL_Rect rect : rects) SDL_BlitSurface(staging_.get(), &rect, surface, &rect);
+    }
+    if (!rects.empty()) {
+      SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+    }
   }
 
   void SetIcon() {
@@ -193,7 +204,7 @@ class SdlPresenter final : public Presenter {
           PostInput(InputEvent{InputEvent::Kind::Close});
           return true;
         }
-        if (event.window.event == SDL_WINDOWEVENT_EXPOSED && shown_) Draw();
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED && shown_) Draw({kScreenRect});
         return false;
       default:
         return false;
