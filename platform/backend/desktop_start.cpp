@@ -1,15 +1,21 @@
 // How a program on the desktop is shown, chosen from its environment:
 //   HANDHELD_SNAPSHOT=<file.png>  headless: write the first idle frame there, then close.
 //   HANDHELD_SCALE=<1..8>         the desktop window's scale (default 2).
+// The window is the layer's own X11 presenter where DISPLAY names a display, SDL's everywhere
+// else (Wayland without X, a console), and SDL's whenever the user names one of its drivers in
+// SDL_VIDEODRIVER.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "backend/desktop_mapping.h"
 #include "backend/headless/snapshot_presenter.h"
 #include "backend/program_start.h"
-#include "backend/sdl/desktop_mapping.h"
 #include "backend/sdl/sdl_presenter.h"
+#if HANDHELD_HAVE_X11
+#include "backend/x11/x11_presenter.h"
+#endif
 
 namespace handheld {
 namespace {
@@ -27,6 +33,28 @@ int DesktopScale(const std::string& program) {
   std::fprintf(stderr, "%s: HANDHELD_SCALE=%s is not a whole number from 1 to %d; using %d\n",
                program.c_str(), setting, kMaxScale, kDefaultScale);
   return kDefaultScale;
+}
+
+std::string g_driver;
+
+bool IsSet(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != '\0';
+}
+
+std::unique_ptr<Presenter> OpenWindow(const std::string& program, int scale, std::string* error) {
+#if HANDHELD_HAVE_X11
+  if (IsSet("DISPLAY") && !IsSet("SDL_VIDEODRIVER")) {
+    if (auto window = OpenX11Window(program, scale, error)) {
+      g_driver = "x11";
+      return window;
+    }
+    if (!IsSet("WAYLAND_DISPLAY")) return nullptr;
+  }
+#endif
+  auto window = OpenDesktopWindow(program, scale, error);
+  if (window) g_driver = "sdl/" + SdlVideoDriver();
+  return window;
 }
 
 int RunPresented(Presenter& presenter, const std::function<int()>& winMain) {
@@ -53,7 +81,7 @@ int RunWithPresenter(const char* argv0, const std::function<int()>& winMain) {
   }
 
   std::string error;
-  auto desktop = OpenDesktopWindow(program, DesktopScale(program), &error);
+  auto desktop = OpenWindow(program, DesktopScale(program), &error);
   if (!desktop) {
     std::fprintf(stderr,
                  "%s: no display available (set DISPLAY, or HANDHELD_SNAPSHOT=file.png to run "
@@ -62,6 +90,10 @@ int RunWithPresenter(const char* argv0, const std::function<int()>& winMain) {
     return 2;
   }
   return RunPresented(*desktop, winMain);
+}
+
+std::string DesktopVideoDriver() {
+  return g_driver;
 }
 
 }  // namespace handheld

@@ -1,6 +1,6 @@
 // The desktop window's arithmetic: scale settings, window-to-screen points, nearest-neighbour
 // scaling into a pitched surface.
-#include "backend/sdl/desktop_mapping.h"
+#include "backend/desktop_mapping.h"
 
 #include <gtest/gtest.h>
 

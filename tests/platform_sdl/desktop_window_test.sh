@@ -6,7 +6,8 @@
 # that the close button ends the program with WinMain's result, and that SDL ran on x11.
 # Exits 77 (skip) without the tools.
 set -euo pipefail
-probe=$1 compare=$2 client_message=$3 bind_keysyms=$4 steps_file=$5 scale_setting=${6:-}
+probe=$1 compare=$2 client_message=$3 bind_keysyms=$4 steps_file=$5 presenter=$6
+scale_setting=${7:-}
 scale=${scale_setting:-2}
 expected_text='Hello,world!é'
 probe_exit=3  # the probe's WinMain result
@@ -16,6 +17,8 @@ source "$(dirname "$0")/../support/xvfb_session.sh"
 require_tools Xvfb xdotool xwd xwininfo xprop timeout
 cp "$steps_file" "$work/steps.txt"
 unset SDL_VIDEODRIVER HANDHELD_SNAPSHOT HANDHELD_SCALE WAYLAND_DISPLAY
+# shellcheck source=../support/desktop_presenter.sh
+source "$(dirname "$0")/../support/desktop_presenter.sh"
 
 # The reference: the headless frame after the same input.
 status=0
@@ -44,7 +47,8 @@ if [ -n "$scale_setting" ]; then export HANDHELD_SCALE=$scale_setting; fi
 app_pid=$!
 wid=$(timeout 10 xdotool search --sync --onlyvisible --name '^Layer Probe$' | head -n1) ||
   fail "no visible window titled 'Layer Probe'"
-grep -qx 'driver x11' "$work/desktop.log" || fail "SDL did not run on the x11 video driver"
+grep -qx "driver $expected_driver" "$work/desktop.log" ||
+  fail "the window is not shown by $expected_driver"
 
 geometry=$(xwininfo -id "$wid")
 grep -q "Width: $((240 * scale))\$" <<<"$geometry" || fail "window width is not $((240 * scale))"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "backend/sdl/sdl_presenter.h"
+#include "backend/program_start.h"
 #include "gdi/gdi_objects.h"
 #include "handheld/resource_module.h"
 #include "handheld/utf8.h"

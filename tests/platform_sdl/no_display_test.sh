@@ -37,6 +37,6 @@ grep -q 'DISPLAY=garbage' "$work/garbage-display.err" || fail "the message does 
 env -u DISPLAY -u XDG_RUNTIME_DIR -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen \
   "$probe" "$work/named.log" 2>"$work/named.err" &
 app_pid=$!
-wait_for 10 grep -qx 'driver offscreen' "$work/named.log" ||
+wait_for 10 grep -qx 'driver sdl/offscreen' "$work/named.log" ||
   fail "a driver named in SDL_VIDEODRIVER was refused"
 echo "PASS: no display, no window"

@@ -4,7 +4,7 @@
 # button presses (memory must stay bounded and the program catch up), the server ending (a
 # message and status 2).   server_faults_test.sh PROBE X11_CLIENT_MESSAGE INPUT_STORM
 set -euo pipefail
-probe=$1 client_message=$2 storm=$3
+probe=$1 client_message=$2 storm=$3 presenter=$4
 # The storm: 50,000 presses and releases, 5,000 of each a second (ten times what a program that
 # grabs the pointer on each press used to keep up with).
 presses=${STORM_PRESSES:-50000}
@@ -15,6 +15,8 @@ probe_exit=3
 source "$(dirname "$0")/../support/xvfb_session.sh"
 require_tools Xvfb xdotool timeout
 unset SDL_VIDEODRIVER HANDHELD_SNAPSHOT HANDHELD_SCALE WAYLAND_DISPLAY
+# shellcheck source=../support/desktop_presenter.sh
+source "$(dirname "$0")/../support/desktop_presenter.sh"
 
 start_xvfb 1024 768
 # Built with AddressSanitizer, the probe keeps freed memory in quarantine (256 MB by default),
@@ -24,6 +26,8 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=4
 app_pid=$!
 wid=$(timeout 10 xdotool search --sync --onlyvisible --name '^Layer Probe$' | head -n1) ||
   fail "no visible window titled 'Layer Probe'"
+grep -qx "driver $expected_driver" "$work/desktop.log" ||
+  fail "the window is not shown by $expected_driver"
 
 kilobytes() { awk -v k="$1:" '$1 == k { print $2 }' "/proc/$app_pid/status"; }
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/sdl/desktop_mapping.h"
+#include "backend/desktop_mapping.h"
 #include "handheld/utf8.h"
 #if HANDHELD_HAVE_X11
 #include "backend/x11/x11_errors.h"
@@ -309,7 +309,7 @@ std::unique_ptr<Presenter> OpenDesktopWindow(const std::string& program, int sca
   return std::make_unique<SdlPresenter>(window, scale);
 }
 
-std::string DesktopVideoDriver() {
+std::string SdlVideoDriver() {
   const char* driver = SDL_GetCurrentVideoDriver();
   return driver != nullptr ? driver : "";
 }

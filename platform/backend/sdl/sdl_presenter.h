@@ -17,6 +17,6 @@ std::unique_ptr<Presenter> OpenDesktopWindow(const std::string& program, int sca
                                              std::string* error);
 
 // The video driver SDL runs on ("x11", "wayland", ...), empty before OpenDesktopWindow.
-std::string DesktopVideoDriver();
+std::string SdlVideoDriver();
 
 }  // namespace handheld

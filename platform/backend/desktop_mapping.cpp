@@ -1,5 +1,5 @@
 // Scale settings, point mapping and frame scaling of the desktop window.
-#include "backend/sdl/desktop_mapping.h"
+#include "backend/desktop_mapping.h"
 
 #include <algorithm>
 #include <charconv>

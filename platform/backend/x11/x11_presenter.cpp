@@ -1,0 +1,477 @@
+// The X11 presenter (see x11_presenter.h). One connection, atoms fetched in one round trip, no
+// round trip per frame: the changed areas go out scaled in bands, and the window is mapped and
+// drawn in the same flush. The input method (with the locale's Compose table) opens at the
+// first idle, after the first frame went out; keys typed before that are read without it.
+#include "backend/x11/x11_presenter.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "backend/desktop_mapping.h"
+#include "backend/x11/x11_errors.h"
+#include "handheld/utf8.h"
+#include "win_messages.h"
+#include "window/input_queue.h"
+
+namespace handheld {
+namespace {
+
+// One wait takes at most this many X events once it has input to hand over, so that a flood
+// is worked off in bounded bites with a frame between them; the rest waits in the server.
+constexpr int kMaxEventsPerWait = 64;
+// Screen rows scaled and sent per request.
+constexpr int kBandRows = 16;
+// More changed areas than this are sent as the one area around them all.
+constexpr std::size_t kMaxAreas = 16;
+
+constexpr long kEventMask = ExposureMask | ButtonPressMask | ButtonReleaseMask | Button1MotionMask |
+                            KeyPressMask | KeyReleaseMask | StructureNotifyMask | FocusChangeMask;
+
+enum AtomIndex {
+  kProtocols,
+  kDeleteWindow,
+  kNetWmName,
+  kUtf8String,
+  kNetWmIcon,
+  kNetWmPid,
+  kAtoms
+};
+const char* const kAtomNames[kAtoms] = {"WM_PROTOCOLS", "WM_DELETE_WINDOW", "_NET_WM_NAME",
+                                        "UTF8_STRING",  "_NET_WM_ICON",     "_NET_WM_PID"};
+
+UINT VirtualKeyOf(KeySym sym) {
+  switch (sym) {
+    case XK_BackSpace:
+      return VK_BACK;
+    case XK_Delete:
+    case XK_KP_Delete:
+      return VK_DELETE;
+    case XK_Left:
+    case XK_KP_Left:
+      return VK_LEFT;
+    case XK_Right:
+    case XK_KP_Right:
+      return VK_RIGHT;
+    case XK_Up:
+    case XK_KP_Up:
+      return VK_UP;
+    case XK_Down:
+    case XK_KP_Down:
+      return VK_DOWN;
+    case XK_Home:
+    case XK_KP_Home:
+      return VK_HOME;
+    case XK_End:
+    case XK_KP_End:
+      return VK_END;
+    case XK_Return:
+    case XK_KP_Enter:
+      return VK_RETURN;
+    case XK_Escape:
+      return VK_ESCAPE;
+    case XK_Tab:
+    case XK_ISO_Left_Tab:
+      return VK_TAB;
+    case XK_Shift_L:
+    case XK_Shift_R:
+      return VK_SHIFT;
+    default:
+      return 0;
+  }
+}
+
+// Where a visual's channel sits: the shift of its mask's lowest bit and the mask's width.
+struct Channel {
+  int shift = 0;
+  int bits = 0;
+  explicit Channel(unsigned long mask) {
+    while (mask != 0 && (mask & 1) == 0) mask >>= 1, ++shift;
+    while (mask & 1) mask >>= 1, ++bits;
+  }
+  unsigned long Place(std::uint32_t value8) const {
+    return bits >= 8 ? static_cast<unsigned long>(value8) << (shift + bits - 8)
+                     : static_cast<unsigned long>(value8 >> (8 - bits)) << shift;
+  }
+};
+
+class X11Presenter final : public Presenter {
+ public:
+  X11Presenter(Display* display, int scale, const std::string& program)
+      : display_(display),
+        scale_(scale),
+        visual_(DefaultVisual(display, DefaultScreen(display))),
+        depth_(DefaultDepth(display, DefaultScreen(display))),
+        band_(static_cast<std::size_t>(kScreenWidth) * scale * kBandRows * scale) {
+    XInternAtoms(display_, const_cast<char**>(kAtomNames), kAtoms, False, atoms_);
+    CreateWindow(program);
+  }
+  ~X11Presenter() override {
+    if (ic_ != nullptr) XDestroyIC(ic_);
+    if (im_ != nullptr) XCloseIM(im_);
+    if (!gone_) XDestroyWindow(display_, window_);
+    XCloseDisplay(display_);
+  }
+  X11Presenter(const X11Presenter&) = delete;
+  X11Presenter& operator=(const X11Presenter&) = delete;
+
+  void Present(const Framebuffer& screen, const FrameInfo& frame) override {
+    if (frame.title != title_ || !shown_) SetTitle(frame.title);
+    if (frame.icon != icon_) SetIcon(frame.icon);
+    std::vector<RECT> areas = frame.changed;
+    if (!shown_) areas = {kScreenRect};
+    if (areas.size() > kMaxAreas) areas = {Around(areas)};
+    for (const RECT& area : areas) Keep(screen, area);
+    if (!shown_) {
+      // Mapped and drawn in one flush: without a window manager the drawing lands at once;
+      // with one, the Expose after the map draws it.
+      XMapWindow(display_, window_);
+      shown_ = true;
+    }
+    for (const RECT& area : areas) Send(area);
+    XFlush(display_);
+  }
+
+  void WaitForInput() override {
+    if (HasInput()) return;
+    if (!inputMethodTried_) OpenInputMethod();
+    XFlush(display_);
+    bool posted = false;
+    for (int taken = 0; !(posted && taken >= kMaxEventsPerWait);) {
+      if (XEventsQueued(display_, QueuedAfterReading) == 0) {
+        if (posted) return;
+        pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+        poll(&connection, 1, -1);
+        continue;
+      }
+      XEvent event;
+      XNextEvent(display_, &event);
+      ++taken;
+      posted = Handle(event) || posted;
+    }
+  }
+
+ private:
+  void CreateWindow(const std::string& program) {
+    const int width = kScreenWidth * scale_;
+    const int height = kScreenHeight * scale_;
+    XSetWindowAttributes attributes{};
+    attributes.background_pixmap = None;  // no clearing before the first frame
+    attributes.bit_gravity = NorthWestGravity;
+    attributes.event_mask = kEventMask;
+    window_ =
+        XCreateWindow(display_, DefaultRootWindow(display_), 0, 0, static_cast<unsigned>(width),
+                      static_cast<unsigned>(height), 0, CopyFromParent, InputOutput, CopyFromParent,
+                      CWBackPixmap | CWBitGravity | CWEventMask, &attributes);
+    XSizeHints size{};
+    size.flags = PMinSize | PMaxSize;
+    size.min_width = size.max_width = width;
+    size.min_height = size.max_height = height;
+    XSetWMNormalHints(display_, window_, &size);
+    std::string name = program;
+    XClassHint hint{name.data(), name.data()};
+    XSetClassHint(display_, window_, &hint);
+    XChangeProperty(display_, window_, atoms_[kProtocols], XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(&atoms_[kDeleteWindow]), 1);
+    const long pid = getpid();
+    XChangeProperty(display_, window_, atoms_[kNetWmPid], XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&pid), 1);
+    gc_ = DefaultGC(display_, DefaultScreen(display_));
+    const Channel red(visual_->red_mask), green(visual_->green_mask), blue(visual_->blue_mask);
+    red_ = red, green_ = green, blue_ = blue;
+    native_ = depth_ >= 24 && visual_->red_mask == 0xFF0000 && visual_->green_mask == 0xFF00 &&
+              visual_->blue_mask == 0xFF;
+  }
+
+  void SetTitle(const std::u16string& title) {
+    title_ = title;
+    const std::string utf8 = Utf8FromUtf16(title);
+    auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
+    const int length = static_cast<int>(utf8.size());
+    XChangeProperty(display_, window_, atoms_[kNetWmName], atoms_[kUtf8String], 8, PropModeReplace,
+                    bytes, length);
+    // WM_NAME is Latin-1 (STRING) where the title allows, UTF-8 otherwise.
+    std::string latin1;
+    const bool fits = std::all_of(title.begin(), title.end(), [](char16_t c) { return c < 0x100; });
+    for (char16_t c : title) latin1 += static_cast<char>(c);
+    XChangeProperty(display_, window_, XA_WM_NAME, fits ? XA_STRING : atoms_[kUtf8String], 8,
+                    PropModeReplace,
+                    fits ? reinterpret_cast<const unsigned char*>(latin1.data()) : bytes,
+                    fits ? static_cast<int>(latin1.size()) : length);
+  }
+
+  void SetIcon(const std::shared_ptr<const IconImage>& icon) {
+    icon_ = icon;
+    if (icon == nullptr || icon->width <= 0 || icon->height <= 0 ||
+        icon->argb.size() != static_cast<std::size_t>(icon->width) * icon->height) {
+      XDeleteProperty(display_, window_, atoms_[kNetWmIcon]);
+      return;
+    }
+    // Format 32 properties travel as longs, whatever their width.
+    std::vector<long> words{icon->width, icon->height};
+    for (std::uint32_t pixel : icon->argb) words.push_back(static_cast<long>(pixel));
+    XChangeProperty(display_, window_, atoms_[kNetWmIcon], XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(words.data()),
+                    static_cast<int>(words.size()));
+  }
+
+  static RECT Around(const std::vector<RECT>& areas) {
+    RECT all = areas.front();
+    for (const RECT& r : areas) {
+      all = RECT{std::min(all.left, r.left), std::min(all.top, r.top), std::max(all.right, r.right),
+                 std::max(all.bottom, r.bottom)};
+    }
+    return all;
+  }
+
+  static RECT Clip(const RECT& area) {
+    return RECT{std::max<LONG>(area.left, 0), std::max<LONG>(area.top, 0),
+                std::min<LONG>(area.right, kScreenWidth),
+                std::min<LONG>(area.bottom, kScreenHeight)};
+  }
+
+  // Keeps the area's pixels for redrawing on exposure.
+  void Keep(const Framebuffer& screen, const RECT& area) {
+    const RECT r = Clip(area);
+    if (r.right <= r.left || screen.width != last_.width || screen.height != last_.height) return;
+    for (LONG y = r.top; y < r.bottom; ++y) {
+      const std::size_t row = static_cast<std::size_t>(y) * screen.width;
+      std::copy(screen.pixels.begin() + row + r.left, screen.pixels.begin() + row + r.right,
+                last_.pixels.begin() + row + r.left);
+    }
+  }
+
+  // Scales the kept pixels of an area and sends them, a band of rows at a time.
+  void Send(const RECT& area) {
+    const RECT r = Clip(area);
+    if (r.right <= r.left || r.bottom <= r.top) return;
+    const int width = static_cast<int>(r.right - r.left) * scale_;
+    for (LONG top = r.top; top < r.bottom; top += kBandRows) {
+      const RECT band{r.left, top, r.right, std::min<LONG>(top + kBandRows, r.bottom)};
+      const int height = static_cast<int>(band.bottom - band.top) * scale_;
+      ScaleArea(last_, band, scale_, band_.data(), width * 4);
+      PutBand(width, height, static_cast<int>(band.left) * scale_,
+              static_cast<int>(band.top) * scale_);
+    }
+  }
+
+  void PutBand(int width, int height, int x, int y) {
+    XImage* image = XCreateImage(display_, visual_, static_cast<unsigned>(depth_), ZPixmap, 0,
+                                 nullptr, static_cast<unsigned>(width),
+                                 static_cast<unsigned>(height), 32, native_ ? width * 4 : 0);
+    if (image == nullptr) return;
+    std::vector<char> converted;
+    if (native_) {
+      image->data = reinterpret_cast<char*>(band_.data());
+      // The words are in this machine's order; Xlib swaps them if the server's differs.
+      const std::uint32_t probe = 1;
+      image->byte_order = *reinterpret_cast<const unsigned char*>(&probe) ? LSBFirst : MSBFirst;
+    } else {
+      converted.resize(static_cast<std::size_t>(image->bytes_per_line) * height);
+      image->data = converted.data();
+      for (int py = 0; py < height; ++py) {
+        for (int px = 0; px < width; ++px) {
+          const std::uint32_t p = band_[static_cast<std::size_t>(py) * width + px];
+          XPutPixel(
+              image, px, py,
+              red_.Place(p >> 16 & 0xFF) | green_.Place(p >> 8 & 0xFF) | blue_.Place(p & 0xFF));
+        }
+      }
+    }
+    XPutImage(display_, window_, gc_, image, 0, 0, x, y, static_cast<unsigned>(width),
+              static_cast<unsigned>(height));
+    image->data = nullptr;  // the pixels are not Xlib's to free
+    XDestroyImage(image);
+  }
+
+  // The input method: the user's (XMODIFIERS) or Xlib's own with the locale's Compose table,
+  // opened in the user's locale as input methods expect, which is then put back.
+  void OpenInputMethod() {
+    inputMethodTried_ = true;
+    const char* current = std::setlocale(LC_CTYPE, nullptr);
+    const std::string saved = current != nullptr ? current : "C";
+    if (std::setlocale(LC_CTYPE, "") != nullptr && XSupportsLocale()) {
+      XSetLocaleModifiers("");
+      im_ = XOpenIM(display_, nullptr, nullptr, nullptr);
+      if (im_ == nullptr && XSetLocaleModifiers("@im=none") != nullptr) {
+        im_ = XOpenIM(display_, nullptr, nullptr, nullptr);
+      }
+      if (im_ != nullptr) {
+        ic_ = XCreateIC(im_, XNInputStyle, XIMPreeditNothing | XIMStatusNothing, XNClientWindow,
+                        window_, XNFocusWindow, window_, nullptr);
+      }
+      if (ic_ != nullptr) {
+        long filtered = 0;
+        XGetICValues(ic_, XNFilterEvents, &filtered, nullptr);
+        XSelectInput(display_, window_, kEventMask | filtered);
+        XSetICFocus(ic_);
+      }
+    }
+    std::setlocale(LC_CTYPE, saved.c_str());
+  }
+
+  // The key's symbol and its text, through the input method once it is open.
+  KeySym Lookup(XKeyEvent& key, std::u16string* text) {
+    KeySym sym = NoSymbol;
+    if (ic_ != nullptr && key.type == KeyPress) {
+      std::string buffer(32, '\0');
+      Status status = 0;
+      int length = Xutf8LookupString(ic_, &key, buffer.data(), static_cast<int>(buffer.size()),
+                                     &sym, &status);
+      if (status == XBufferOverflow) {
+        buffer.resize(static_cast<std::size_t>(length));
+        length = Xutf8LookupString(ic_, &key, buffer.data(), length, &sym, &status);
+      }
+      if (status == XLookupChars || status == XLookupBoth) {
+        *text = Utf16FromUtf8(std::string_view(buffer.data(), static_cast<std::size_t>(length)));
+      }
+      return status == XLookupKeySym || status == XLookupBoth ? sym : NoSymbol;
+    }
+    char latin1[32];
+    const int length = XLookupString(&key, latin1, sizeof latin1, &sym, nullptr);
+    if (key.type != KeyPress) return sym;
+    for (int i = 0; i < length; ++i)
+      *text += static_cast<char16_t>(static_cast<unsigned char>(latin1[i]));
+    // Keysyms of the whole of Unicode carry their code point.
+    if (length == 0 && (sym & 0xFF000000) == 0x01000000) {
+      const auto cp = static_cast<char32_t>(sym & 0xFFFFFF);
+      if (cp < 0x10000) {
+        *text = static_cast<char16_t>(cp);
+      } else if (cp <= 0x10FFFF) {
+        *text = {static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)),
+                 static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF))};
+      }
+    }
+    return sym;
+  }
+
+  void PostStylus(InputEvent::Kind kind, int windowX, int windowY) {
+    const POINT p = ScreenPointFromWindow(windowX, windowY, scale_);
+    InputEvent input{kind};
+    input.x = p.x;
+    input.y = p.y;
+    PostInput(input);
+  }
+
+  bool PostKey(XKeyEvent& key) {
+    std::u16string text;
+    const KeySym sym = Lookup(key, &text);
+    bool posted = false;
+    if (const UINT vk = VirtualKeyOf(sym)) {
+      InputEvent input{key.type == KeyPress ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp};
+      input.key = vk;
+      PostInput(input);
+      posted = true;
+    }
+    // Control characters (Backspace, Tab, Return, Escape, Delete) are keys, not text.
+    if (text.empty() || text[0] < 0x20 || text[0] == 0x7F) return posted;
+    for (char16_t unit : text) {
+      InputEvent input{InputEvent::Kind::Character};
+      input.ch = unit;
+      PostInput(input);
+    }
+    return true;
+  }
+
+  // Turns one X event into input; true when it posted any.
+  bool Handle(XEvent& event) {
+    if (XFilterEvent(&event, None)) return false;  // the input method's, a part of a sequence
+    switch (event.type) {
+      case Expose: {
+        const XExposeEvent& e = event.xexpose;
+        Send(RECT{e.x / scale_, e.y / scale_, (e.x + e.width + scale_ - 1) / scale_,
+                  (e.y + e.height + scale_ - 1) / scale_});
+        return false;
+      }
+      case ButtonPress:
+      case ButtonRelease:
+        if (event.xbutton.button != Button1) return false;
+        PostStylus(
+            event.type == ButtonPress ? InputEvent::Kind::StylusDown : InputEvent::Kind::StylusUp,
+            event.xbutton.x, event.xbutton.y);
+        return true;
+      case MotionNotify:
+        if ((event.xmotion.state & Button1Mask) == 0) return false;
+        PostStylus(InputEvent::Kind::StylusMove, event.xmotion.x, event.xmotion.y);
+        return true;
+      case KeyPress:
+      case KeyRelease:
+        return PostKey(event.xkey);
+      case ClientMessage:
+        if (event.xclient.message_type != atoms_[kProtocols] ||
+            static_cast<Atom>(event.xclient.data.l[0]) != atoms_[kDeleteWindow]) {
+          return false;
+        }
+        PostInput(InputEvent{InputEvent::Kind::Close});
+        return true;
+      case DestroyNotify:
+        if (event.xdestroywindow.window != window_) return false;
+        gone_ = true;
+        PostInput(InputEvent{InputEvent::Kind::Close});
+        return true;
+      case FocusIn:
+        if (ic_ != nullptr) XSetICFocus(ic_);
+        return false;
+      case FocusOut:
+        if (ic_ != nullptr) XUnsetICFocus(ic_);
+        return false;
+      case MappingNotify:
+        XRefreshKeyboardMapping(&event.xmapping);
+        return false;
+      default:
+        return false;
+    }
+  }
+
+  Display* display_;
+  int scale_;
+  Visual* visual_;
+  int depth_;
+  Window window_ = 0;
+  GC gc_ = nullptr;
+  Atom atoms_[kAtoms] = {};
+  Channel red_{0}, green_{0}, blue_{0};
+  bool native_ = false;
+  bool shown_ = false;
+  bool gone_ = false;
+  bool inputMethodTried_ = false;
+  XIM im_ = nullptr;
+  XIC ic_ = nullptr;
+  std::u16string title_;
+  std::shared_ptr<const IconImage> icon_;
+  Framebuffer last_;
+  std::vector<std::uint32_t> band_;
+};
+
+}  // namespace
+
+std::unique_ptr<Presenter> OpenX11Window(const std::string& program, int scale,
+                                         std::string* error) {
+  InstallX11ErrorHandlers(program);
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) {
+    const char* name = std::getenv("DISPLAY");
+    if (error != nullptr) {
+      *error =
+          std::string("DISPLAY=") + (name != nullptr ? name : "") + ": no display server answers";
+    }
+    return nullptr;
+  }
+  const Visual* visual = DefaultVisual(display, DefaultScreen(display));
+  if (visual->c_class != TrueColor) {
+    if (error != nullptr) *error = "the X display's default visual is not TrueColor";
+    XCloseDisplay(display);
+    return nullptr;
+  }
+  return std::make_unique<X11Presenter>(display, scale, program);
+}
+
+}  // namespace handheld

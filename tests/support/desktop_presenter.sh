@@ -1,0 +1,11 @@
+# Sourced by the desktop-window tests after `presenter` is set to x11 or sdl: picks that
+# presenter for the programs the test starts (SDL's on its x11 driver, as a user names it) and
+# sets `expected_driver`, what the program reports as showing its window.
+case ${presenter:-} in
+  x11) unset SDL_VIDEODRIVER && expected_driver=x11 ;;
+  sdl) export SDL_VIDEODRIVER=x11 && expected_driver=sdl/x11 ;;
+  *)
+    echo "the presenter must be x11 or sdl, not '${presenter:-}'" >&2
+    exit 2
+    ;;
+esac
