@@ -49,6 +49,7 @@ wid=$(timeout 10 xdotool search --sync --onlyvisible --name '^Layer Probe$' | he
   fail "no visible window titled 'Layer Probe'"
 grep -qx "driver $expected_driver" "$work/desktop.log" ||
   fail "the window is not shown by $expected_driver"
+check_presenter_libraries "$app_pid"
 
 geometry=$(xwininfo -id "$wid")
 grep -q "Width: $((240 * scale))\$" <<<"$geometry" || fail "window width is not $((240 * scale))"

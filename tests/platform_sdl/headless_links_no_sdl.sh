@@ -1,21 +1,36 @@
 #!/usr/bin/env bash
-# The headless binaries load no SDL; the desktop program does (which shows that the check sees
-# it): headless_links_no_sdl.sh PROGRAM HEADLESS_BINARY...
+# SDL is loaded only when the window is SDL's: the headless binaries do not link it, and the
+# desktop program run headless (HANDHELD_SNAPSHOT) does not load it; asked for an SDL driver, it
+# does (which shows that the check sees it):
+#   headless_links_no_sdl.sh PROGRAM HEADLESS_BINARY...
 set -euo pipefail
-loads_sdl() {
-  local libraries
-  libraries=$(ldd "$1")
-  [[ $libraries == *libSDL2* ]]
-}
 program=$1
 shift
-if ! loads_sdl "$program"; then
-  echo "$program does not load libSDL2: the check cannot see it" >&2
-  exit 1
-fi
-for binary in "$@"; do
-  if loads_sdl "$binary"; then
-    echo "$binary loads libSDL2" >&2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+for binary in "$program" "$@"; do
+  if [[ $(ldd "$binary") == *libSDL2* ]]; then
+    echo "$binary links libSDL2" >&2
     exit 1
   fi
 done
+
+# loads_sdl ENV-ARGS...: the program run under `env ENV-ARGS` loads libSDL2 (the dynamic
+# loader's own account of every library it loads, dlopen included).
+loads_sdl() {
+  env -u DISPLAY -u WAYLAND_DISPLAY LD_DEBUG=files LD_DEBUG_OUTPUT="$work/loads" "$@" \
+    "$program" >/dev/null 2>&1 || true
+  cat "$work"/loads.* | grep -q 'file=libSDL2'
+  local found=$?
+  rm -f "$work"/loads.*
+  return $found
+}
+if loads_sdl HANDHELD_SNAPSHOT="$work/frame.png"; then
+  echo "$program loads libSDL2 headless" >&2
+  exit 1
+fi
+if ! loads_sdl SDL_VIDEODRIVER=x11; then
+  echo "$program does not load libSDL2 for an SDL driver: the check cannot see it" >&2
+  exit 1
+fi

@@ -9,3 +9,13 @@ case ${presenter:-} in
     exit 2
     ;;
 esac
+
+# check_presenter_libraries PID: the program loaded SDL exactly when its window is SDL's.
+check_presenter_libraries() {
+  local maps
+  maps=$(cat "/proc/$1/maps")
+  case $presenter in
+    x11) [[ $maps != *libSDL2* ]] || fail "the X11 presenter's program loaded SDL" ;;
+    sdl) [[ $maps == *libSDL2* ]] || fail "the SDL presenter's program did not load SDL" ;;
+  esac
+}

@@ -2,7 +2,6 @@
 // OpenGL stack is loaded), and SDL events turned into the layer's raw input.
 #include "backend/sdl/sdl_presenter.h"
 
-#include <SDL.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "backend/desktop_mapping.h"
+#include "backend/sdl/sdl_library.h"
 #include "handheld/utf8.h"
 #if HANDHELD_HAVE_X11
 #include "backend/x11/x11_errors.h"
@@ -20,13 +20,19 @@
 namespace handheld {
 namespace {
 
+const SdlLibrary* g_sdl = nullptr;  // set once SDL is loaded
+
+const SdlLibrary& Sdl() {
+  return *g_sdl;
+}
+
 // One wait takes at most this many host events, so that a flood of input (a stuck button, a
 // generated storm) is worked off in bounded bites with a frame between them instead of piling
 // up in the layer's queue.
 constexpr int kMaxEventsPerWait = 64;
 
 struct SurfaceDeleter {
-  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+  void operator()(SDL_Surface* surface) const { Sdl().FreeSurface(surface); }
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
@@ -66,12 +72,12 @@ UINT VirtualKeyOf(SDL_Keycode key) {
 class SdlPresenter final : public Presenter {
  public:
   SdlPresenter(SDL_Window* window, int scale) : window_(window), scale_(scale) {
-    SDL_StartTextInput();
+    Sdl().StartTextInput();
   }
   ~SdlPresenter() override {
-    SDL_StopTextInput();
-    SDL_DestroyWindow(window_);
-    SDL_Quit();
+    Sdl().StopTextInput();
+    Sdl().DestroyWindow(window_);
+    Sdl().Quit();
   }
   SdlPresenter(const SdlPresenter&) = delete;
   SdlPresenter& operator=(const SdlPresenter&) = delete;
@@ -79,14 +85,14 @@ class SdlPresenter final : public Presenter {
   void Present(const Framebuffer& screen, const FrameInfo& frame) override {
     if (frame.title != title_ || !shown_) {
       title_ = frame.title;
-      SDL_SetWindowTitle(window_, Utf8FromUtf16(title_).c_str());
+      Sdl().SetWindowTitle(window_, Utf8FromUtf16(title_).c_str());
     }
     if (frame.icon != icon_ || !shown_) {
       icon_ = frame.icon;
       SetIcon();
     }
     if (!shown_) {
-      SDL_ShowWindow(window_);
+      Sdl().ShowWindow(window_);
       shown_ = true;
     }
     last_ = screen;
@@ -98,10 +104,10 @@ class SdlPresenter final : public Presenter {
     if (HasInput()) return;
     SDL_Event event;
     bool posted = false;
-    while (!posted && SDL_WaitEvent(&event)) {
+    while (!posted && Sdl().WaitEvent(&event)) {
       posted = Handle(event);
       // Take some of what else is already there, so a burst of typing arrives in one go.
-      for (int taken = 1; taken < kMaxEventsPerWait && SDL_PollEvent(&event); ++taken) {
+      for (int taken = 1; taken < kMaxEventsPerWait && Sdl().PollEvent(&event); ++taken) {
         posted = Handle(event) || posted;
       }
     }
@@ -110,20 +116,20 @@ class SdlPresenter final : public Presenter {
  private:
   // Scales the areas of the last frame into the window surface and sends only those.
   void Draw(const std::vector<RECT>& areas) {
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    SDL_Surface* surface = Sdl().GetWindowSurface(window_);
     if (surface == nullptr) return;
     if (surface->w < last_.width * scale_ || surface->h < last_.height * scale_) return;
     const bool direct = surface->format->format == SDL_PIXELFORMAT_RGB888 ||
                         surface->format->format == SDL_PIXELFORMAT_ARGB8888;
     // A window surface of another layout gets the frame through a converting blit.
     if (!direct && !staging_) {
-      staging_.reset(SDL_CreateRGBSurfaceWithFormat(
+      staging_.reset(Sdl().CreateRGBSurfaceWithFormat(
           0, kScreenWidth * scale_, kScreenHeight * scale_, 32, SDL_PIXELFORMAT_RGB888));
     }
     SDL_Surface* target = direct ? surface : staging_.get();
     if (target == nullptr) return;
     std::vector<SDL_Rect> rects;
-    if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+    if (SDL_MUSTLOCK(target)) Sdl().LockSurface(target);
     for (const RECT& area : areas) {
       const SDL_Rect rect{static_cast<int>(area.left) * scale_, static_cast<int>(area.top) * scale_,
                           static_cast<int>(area.right - area.left) * scale_,
@@ -135,12 +141,12 @@ class SdlPresenter final : public Presenter {
       ScaleArea(last_, area, scale_, reinterpret_cast<std::uint32_t*>(corner), target->pitch);
       rects.push_back(rect);
     }
-    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    if (SDL_MUSTLOCK(target)) Sdl().UnlockSurface(target);
     if (!direct) {
-      for (SDL_Rect rect : rects) SDL_BlitSurface(staging_.get(), &rect, surface, &rect);
+      for (SDL_Rect rect : rects) Sdl().UpperBlit(staging_.get(), &rect, surface, &rect);
     }
     if (!rects.empty()) {
-      SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+      Sdl().UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
     }
   }
 
@@ -149,10 +155,10 @@ class SdlPresenter final : public Presenter {
     if (icon_->argb.size() != static_cast<std::size_t>(icon_->width) * icon_->height) return;
     // SDL only reads the pixels it is lent.
     auto* pixels = const_cast<std::uint32_t*>(icon_->argb.data());
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
+    SurfacePtr surface(Sdl().CreateRGBSurfaceWithFormatFrom(
         pixels, icon_->width, icon_->height, 32, icon_->width * 4, SDL_PIXELFORMAT_ARGB8888));
     // SDL copies the pixels, so the surface may go at once.
-    if (surface) SDL_SetWindowIcon(window_, surface.get());
+    if (surface) Sdl().SetWindowIcon(window_, surface.get());
   }
 
   void PostStylus(InputEvent::Kind kind, int windowX, int windowY) {
@@ -242,8 +248,8 @@ bool IsSet(const char* variable) {
 // (a Wayland client looks for its socket in XDG_RUNTIME_DIR).
 std::string DriversWorthTrying() {
   std::string list;
-  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
-    const std::string_view driver = SDL_GetVideoDriver(i);
+  for (int i = 0; i < Sdl().GetNumVideoDrivers(); ++i) {
+    const std::string_view driver = Sdl().GetVideoDriver(i);
     if (driver == "offscreen" || driver == "dummy" || driver == "evdev") continue;
     if (driver == "x11" && !IsSet("DISPLAY")) continue;
     if (driver == "wayland" && !IsSet("WAYLAND_DISPLAY") && !IsSet("XDG_RUNTIME_DIR")) continue;
@@ -269,15 +275,17 @@ std::string WhyNoDisplay() {
 
 std::unique_ptr<Presenter> OpenDesktopWindow(const std::string& program, int scale,
                                              std::string* error) {
+  g_sdl = LoadSdl(error);
+  if (g_sdl == nullptr) return nullptr;
   // The window surface must be the native framebuffer, not a texture of an OpenGL renderer.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  Sdl().SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // The window's close button is the one close the program hears, not a second SDL_QUIT.
-  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  Sdl().SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   // A calculator has no business keeping the screen saver away.
-  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  Sdl().SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   // The server's implicit grab already brings a release outside the window; SDL's own capture
   // would add a grab and a round trip to every button event.
-  SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+  Sdl().SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
   KeepDbusFromLaunchingABus();
 #if HANDHELD_HAVE_X11
   InstallX11ErrorHandlers(program);
@@ -292,25 +300,26 @@ std::unique_ptr<Presenter> OpenDesktopWindow(const std::string& program, int sca
       if (error != nullptr) *error = WhyNoDisplay();
       return nullptr;
     }
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    Sdl().SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
   }
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    if (error != nullptr) *error = IsSet("SDL_VIDEODRIVER") ? SDL_GetError() : WhyNoDisplay();
+  if (Sdl().InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (error != nullptr) *error = IsSet("SDL_VIDEODRIVER") ? Sdl().GetError() : WhyNoDisplay();
     return nullptr;
   }
   SDL_Window* window =
-      SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kScreenWidth * scale,
-                       kScreenHeight * scale, SDL_WINDOW_HIDDEN);
+      Sdl().CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kScreenWidth * scale,
+                         kScreenHeight * scale, SDL_WINDOW_HIDDEN);
   if (window == nullptr) {
-    if (error != nullptr) *error = SDL_GetError();
-    SDL_Quit();
+    if (error != nullptr) *error = Sdl().GetError();
+    Sdl().Quit();
     return nullptr;
   }
   return std::make_unique<SdlPresenter>(window, scale);
 }
 
 std::string SdlVideoDriver() {
-  const char* driver = SDL_GetCurrentVideoDriver();
+  if (g_sdl == nullptr) return "";
+  const char* driver = Sdl().GetCurrentVideoDriver();
   return driver != nullptr ? driver : "";
 }
 
