@@ -1,6 +1,6 @@
 // Times whole processes from their start to their first frame, many runs, and reports medians
-// and peak memory (the children's maximum resident set: from wait4 headless, VmHWM at the frame
-// in the window):
+// and peak memory (the children's maximum resident set: from wait4 headless, VmHWM 0.3 s after
+// the frame in the window):
 //   startup_launcher headless RUNS PROGRAM...  each run with HANDHELD_SNAPSHOT set: start to
 //                                              exit, the PNG written (no display needed)
 //   startup_launcher window RUNS PROGRAM...    under $DISPLAY: start to the complete first
@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "window_watch.h"
@@ -60,8 +61,10 @@ std::optional<bench::FirstFrame> RunWindow(bench::WindowWatch& watch, const std:
   const auto start = Clock::now();
   const pid_t pid = bench::Start(program);
   auto frame = bench::WaitForFrame(watch, start, settled);
-  // Read before the close: after the exit, wait4's figure would count the launcher's own pages
-  // that the child held before its exec.
+  // Read a moment after the frame, so that what a program does at its first idle counts, and
+  // before the close: after the exit, wait4's figure would count the launcher's own pages that
+  // the child held before its exec.
+  if (frame) std::this_thread::sleep_for(std::chrono::milliseconds(300));
   const auto kilobytes = bench::PeakSinceExec(pid);
   if (frame) watch.AskToClose(frame->window);
   int status = 0;
