@@ -10,37 +10,48 @@ using scoring_detail::ReadLeadingDecimal;
 
 namespace {
 
-bool HasDigit(const char* t) {
-  return std::strpbrk(t, "0123456789") != nullptr;
-}
+// What one pass over a text finds: its first separators, whether it holds a digit, and its
+// last character before any trailing blanks.
+struct TextShape {
+  const char* firstColon = nullptr;
+  const char* firstApostrophe = nullptr;
+  bool hasDigit = false;
+  char last = '\0';
+};
 
-bool EndsInH(const char* t) {
-  std::size_t end = std::strlen(t);
-  while (end > 0 && (t[end - 1] == ' ' || t[end - 1] == '\t')) --end;
-  return end > 0 && (t[end - 1] == 'h' || t[end - 1] == 'H');
+TextShape ShapeOf(const char* t) {
+  TextShape shape;
+  for (const char* p = t; *p != '\0'; ++p) {
+    const char c = *p;
+    if (c == ':' && shape.firstColon == nullptr) shape.firstColon = p;
+    if (c == '\'' && shape.firstApostrophe == nullptr) shape.firstApostrophe = p;
+    if (c >= '0' && c <= '9') shape.hasDigit = true;
+    if (c != ' ' && c != '\t') shape.last = c;
+  }
+  return shape;
 }
 
 // The number before a separator, after any separators that open the text, and the number
 // right after the first separator. Both keep their fractions.
-double SplitValue(const char* t, char separator, double unitsPerLarge) {
+double SplitValue(const char* t, const char* firstSeparator, double unitsPerLarge) {
   const char* large = t;
-  while (*large == separator) ++large;
-  const char* small = std::strchr(t, separator) + 1;
-  return ReadLeadingDecimal(large) * unitsPerLarge + ReadLeadingDecimal(small);
+  while (*large == *firstSeparator) ++large;
+  return ReadLeadingDecimal(large) * unitsPerLarge + ReadLeadingDecimal(firstSeparator + 1);
 }
 
 PerformanceReading ReadNarrow(const char* t) {
-  const bool hasColon = std::strchr(t, ':') != nullptr;
-  const bool hasApostrophe = std::strchr(t, '\'') != nullptr;
-  const bool hasDigit = HasDigit(t);
-  const bool handTime = hasDigit && EndsInH(t);
-  if (hasColon && !hasApostrophe) {
-    return {SplitValue(t, ':', 60.0), PerformanceForm::MinutesSeconds, hasDigit, handTime};
+  const TextShape shape = ShapeOf(t);
+  // A hand time ends in "h", blanks after it aside.
+  const bool handTime = shape.hasDigit && (shape.last == 'h' || shape.last == 'H');
+  if (shape.firstColon != nullptr && shape.firstApostrophe == nullptr) {
+    return {SplitValue(t, shape.firstColon, 60.0), PerformanceForm::MinutesSeconds, shape.hasDigit,
+            handTime};
   }
-  if (hasApostrophe && !hasColon) {
-    return {SplitValue(t, '\'', 12.0), PerformanceForm::FeetInches, hasDigit, handTime};
+  if (shape.firstApostrophe != nullptr && shape.firstColon == nullptr) {
+    return {SplitValue(t, shape.firstApostrophe, 12.0), PerformanceForm::FeetInches, shape.hasDigit,
+            handTime};
   }
-  return {ReadLeadingDecimal(t), PerformanceForm::Plain, hasDigit, handTime};
+  return {ReadLeadingDecimal(t), PerformanceForm::Plain, shape.hasDigit, handTime};
 }
 
 }  // namespace

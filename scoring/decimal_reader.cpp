@@ -26,25 +26,19 @@ const char* SkipDigits(const char* p) {
 constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
-// A number of at most 15 digits and no exponent, such as every mark is: its digits make a
-// whole number that a double holds exactly, and one division by an exact power of ten rounds
-// it correctly, to the double that strtod gives. False for any other number.
-bool ReadShortDecimal(const char* start, const char* end, double* value) {
-  std::uint64_t digits = 0;
+// Digits of a number counted as they are skipped: while there are at most 15 of them they
+// make a whole number that a double holds exactly.
+struct DigitRun {
+  std::uint64_t value = 0;
   int count = 0;
-  int fractionDigits = 0;
-  bool inFraction = false;
-  for (const char* p = start; p < end; ++p) {
-    if (*p == '.') {
-      inFraction = true;
-      continue;
-    }
-    if (!IsDigit(*p) || ++count > 15) return false;
-    digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
-    if (inFraction) ++fractionDigits;
+};
+
+const char* SkipDigits(const char* p, DigitRun* run, int* fractionDigits) {
+  for (; IsDigit(*p); ++p) {
+    if (++run->count <= 15) run->value = run->value * 10 + static_cast<std::uint64_t>(*p - '0');
+    if (fractionDigits != nullptr) ++*fractionDigits;
   }
-  *value = static_cast<double>(digits) / kPowersOfTen[fractionDigits];
-  return true;
+  return p;
 }
 
 }  // namespace
@@ -55,22 +49,25 @@ double ReadLeadingDecimal(const char* text) {
   const bool negative = *p == '-';
   if (*p == '+' || *p == '-') ++p;
   const char* const start = p;
-  p = SkipDigits(p);
-  bool anyDigit = p != start;
-  if (*p == '.') {
-    const char* const fraction = p + 1;
-    p = SkipDigits(fraction);
-    anyDigit = anyDigit || p != fraction;
-  }
-  if (!anyDigit) return 0.0;
-  if (*p == 'e' || *p == 'E') {
+  DigitRun digits;
+  int fractionDigits = 0;
+  p = SkipDigits(p, &digits, nullptr);
+  if (*p == '.') p = SkipDigits(p + 1, &digits, &fractionDigits);
+  if (digits.count == 0) return 0.0;
+  const bool hasExponent = *p == 'e' || *p == 'E';
+  if (hasExponent) {
     const char* exponent = p + 1;
     if (*exponent == '+' || *exponent == '-') ++exponent;
     if (IsDigit(*exponent)) p = SkipDigits(exponent);
   }
 
   double magnitude = 0.0;
-  if (ReadShortDecimal(start, p, &magnitude)) return negative ? -magnitude : magnitude;
+  if (digits.count <= 15 && !hasExponent) {
+    // Such as every mark is: one division by an exact power of ten rounds the exact whole
+    // number correctly, to the double that strtod gives.
+    magnitude = static_cast<double>(digits.value) / kPowersOfTen[fractionDigits];
+    return negative ? -magnitude : magnitude;
+  }
   const auto [end, error] = std::from_chars(start, p, magnitude, std::chars_format::general);
   if (error != std::errc() || end != p) {
     // Past the range of a double: strtod gives the infinity or the zero that atof gives.
