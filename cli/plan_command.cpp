@@ -50,6 +50,7 @@ Plan MakePlan(const Edition& edition, const std::vector<std::int64_t>& pointsGiv
 int PlanMarks(const Edition& edition, const std::string& editionName, std::int64_t target,
               const std::vector<std::string>& marks, std::FILE* out, std::FILE* err) {
   std::vector<std::int64_t> pointsGiven(static_cast<std::size_t>(edition.eventCount), kEventLeft);
+  std::vector<std::string> marksGiven(static_cast<std::size_t>(edition.eventCount));
   for (const std::string& argument : marks) {
     const std::size_t equals = argument.find('=');
     if (equals == std::string::npos) {
@@ -76,12 +77,13 @@ int PlanMarks(const Edition& edition, const std::string& editionName, std::int64
       return kStatusUsage;
     }
     points = score.points;
+    marksGiven[static_cast<std::size_t>(*row)] = mark;
   }
   for (int row = 0; row < edition.eventCount; ++row) {
     const std::int64_t points = pointsGiven[static_cast<std::size_t>(row)];
     if (points == kEventLeft) continue;
-    std::fprintf(out, "%-6s %5lld points\n", CodeOfEventRow(edition, row).c_str(),
-                 static_cast<long long>(points));
+    std::fprintf(out, "%-6s %-10s %4lld points\n", CodeOfEventRow(edition, row).c_str(),
+                 marksGiven[static_cast<std::size_t>(row)].c_str(), static_cast<long long>(points));
   }
 
   const Plan plan = MakePlan(edition, pointsGiven, target);

@@ -93,8 +93,8 @@ TEST(Plan, SaysWhatItPlans) {
   };
   const Case cases[] = {
       {{"plan", "--edition", "heptathlon", "--target", "6000", "100mH=13.5", "HJ=6'0\""},
-       "100mH   1050 points\n"
-       "HJ      1014 points\n"
+       "100mH  13.5       1050 points\n"
+       "HJ     6'0\"       1014 points\n"
        "2064 points scored, 3936 to go: 788 points in each event left.\n"
        "SP     45' 7.5\"\n"
        "200m   26.11\n"
@@ -102,18 +102,18 @@ TEST(Plan, SaysWhatItPlans) {
        "JT     151' 8.75\"\n"
        "800m   2:22.67\n"},
       {{"plan", "--edition", "heptathlon", "--target", "1000", "100mH=13.5"},
-       "100mH   1050 points\n"
+       "100mH  13.5       1050 points\n"
        "The target of 1000 points is reached: 1050 points scored.\n"},
       {{"plan", "--edition", "decathlon", "--target", "14001"},
        "The target of 14001 points cannot be reached with at most 1,400 points an event: 0 "
        "points scored, 14001 to go in 10 events.\n"},
       {{"plan", "--edition", "pentathlon", "--target", "5000", "60mH=8.5", "HJ=5'10\"", "SP=40'",
         "LJ=20'", "800m=2:20"},
-       "60mH    1017 points\n"
-       "HJ       951 points\n"
-       "SP       674 points\n"
-       "LJ       879 points\n"
-       "800m     824 points\n"
+       "60mH   8.5        1017 points\n"
+       "HJ     5'10\"       951 points\n"
+       "SP     40'         674 points\n"
+       "LJ     20'         879 points\n"
+       "800m   2:20        824 points\n"
        "The target of 5000 points is not reached, and every event has its mark: 4345 points "
        "scored.\n"},
   };
