@@ -109,7 +109,8 @@ const Edition* ChosenEdition(const Arguments& args, std::string* problem) {
   std::string names;
   for (const std::string& name : EditionNames()) names += (names.empty() ? "" : ", ") + name;
   if (EditionNamed(*args.edition, Units::Us) || EditionNamed(*args.edition, Units::Metric)) {
-    *problem = "the " + *args.edition + " has no edition in " + *args.units + " units";
+    *problem = "the " + *args.edition + " has no edition in " +
+               (units == Units::Metric ? "metric" : "US") + " units";
   } else {
     *problem = "unknown edition \"" + *args.edition + "\"; the editions are " + names;
   }
