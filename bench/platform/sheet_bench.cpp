@@ -6,6 +6,7 @@
 #include <string>
 
 #include "handheld/headless_screen.h"
+#include "handheld/platform_reset.h"
 #include "windows.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "handheld/headless_screen.h"
+#include "handheld/platform_reset.h"
 #include "handheld/resource_module.h"
 #include "shell/app_shell.h"
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "aygshell.h"
-#include "handheld/headless_screen.h"
 #include "handheld/screen.h"
 #include "shell/shell_windows.h"
 #include "win_gdi.h"

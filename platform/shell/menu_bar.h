@@ -28,6 +28,8 @@ struct MenuBarState {
   bool swallowRelease = false;                // the bar holds the stylus until it lifts
 };
 MenuBarState& MenuBar();
+// The menu bar's window; null when there is none.
+HWND MenuBarWindow();
 
 // Opens the popup of bar button `button` right above the bar; it holds the stylus (capture)
 // so that a tap anywhere else reaches it and closes it.

@@ -26,6 +26,9 @@ int TextWidth(HFONT font, const std::u16string& text);
 void DrawLabel(HDC hdc, HFONT font, COLORREF color, const std::u16string& text, RECT rect,
                UINT format);
 
+// Whether the input panel is up.
+bool InputPanelIsUp();
+
 void ForgetDialogs();
 void ForgetMenuBar();
 void ForgetMenuPopup();

@@ -1,5 +1,6 @@
 // ResetPlatform: a fresh platform for the next test.
-#include "handheld/headless_screen.h"
+#include "handheld/platform_reset.h"
+
 #include "shell/shell_hooks.h"
 #include "window/input_queue.h"
 #include "window/message_queue.h"

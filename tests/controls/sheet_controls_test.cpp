@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "handheld/headless_screen.h"
+#include "handheld/platform_reset.h"
 #include "sheet/control_tag.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "handheld/platform_reset.h"
 #include "handheld/resource_module.h"
 #include "scoring/edition.h"
 #include "shell/app_shell.h"

@@ -6,6 +6,7 @@
 
 #include "scoring/edition.h"
 #include "shell/app_shell.h"
+#include "shell/shell_windows.h"
 #include "tests/e2e/program_harness.h"
 
 namespace {

@@ -11,6 +11,7 @@
 
 #include "fake_sheet_view.h"
 #include "handheld/headless_screen.h"
+#include "handheld/platform_reset.h"
 #include "log/log_path.h"
 #include "log/score_log.h"
 #include "temp_dir.h"

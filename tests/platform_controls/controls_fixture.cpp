@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "handheld/platform_reset.h"
+
 namespace controls_test {
 namespace {
 

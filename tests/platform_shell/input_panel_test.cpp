@@ -1,6 +1,7 @@
 // The input panel: raised and lowered on request, on top of the topmost band when raised, and
 // a keypad whose taps type into the focused window without taking the focus.
 #include "handheld/screen.h"
+#include "shell/shell_windows.h"
 #include "tests/platform_shell/shell_fixture.h"
 
 namespace shell_test {

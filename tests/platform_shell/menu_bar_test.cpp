@@ -1,6 +1,9 @@
 // The menu bar from the programs' resources: its buttons open their popups right above the
 // bar, an item posts its command to the owner, a tap elsewhere only closes the popup.
+#include "shell/menu_bar.h"
+
 #include "handheld/screen.h"
+#include "shell/shell_windows.h"
 #include "tests/platform_shell/shell_fixture.h"
 #include "tests/platform_shell/shell_resources.h"
 

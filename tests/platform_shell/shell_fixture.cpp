@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "handheld/platform_reset.h"
 #include "tests/platform_shell/shell_resources.h"
 
 namespace shell_test {

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <ostream>
 
+#include "handheld/platform_reset.h"
+
 namespace window_test {
 
 const WCHAR kRecorderClass[] = u"Recorder";

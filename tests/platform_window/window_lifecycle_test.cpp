@@ -1,6 +1,7 @@
 // Classes, creation and destruction, placement, window data, z-order and handle validity.
 #include <array>
 
+#include "handheld/platform_reset.h"
 #include "handheld/screen.h"
 #include "window_fixture.h"
 

@@ -50,13 +50,4 @@ class HeadlessScreen {
   std::unique_ptr<State> state_;
 };
 
-// Destroys every window, forgets registered classes, empties the queues and resets focus,
-// capture, the quit state, the menu bar and the input panel: a fresh platform for the next
-// test.
-void ResetPlatform();
-
-// What the shell shows: the input panel and the menu bar.
-bool InputPanelIsUp();
-HWND MenuBarWindow();
-
 }  // namespace handheld
