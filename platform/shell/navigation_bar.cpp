@@ -1,12 +1,13 @@
 // The navigation bar along the top of the screen: the title of the active top-level window (or
-// of its owner, for a box without a title) in white bold on a dark bar. The window manager calls
-// UpdateNavigationBar at every idle paint.
+// of its owner, for a box without a title) in white bold on a dark bar. It follows the window
+// manager's title changes, and gives the presented frames the same title.
 #include <string>
 
 #include "handheld/screen.h"
 #include "shell/shell_hooks.h"
 #include "shell/shell_windows.h"
 #include "win_gdi.h"
+#include "window/window_events.h"
 
 namespace handheld {
 namespace {
@@ -33,9 +34,8 @@ std::u16string TitleOf(HWND window) {
   return text;
 }
 
-}  // namespace
-
-// A box without a title of its own shows the title of the window it belongs to.
+// The title the screen shows: the active window's; a box without a title of its own shows the
+// title of the window it belongs to.
 std::u16string ShownTitle() {
   for (HWND window = GetActiveWindow(); window != nullptr; window = GetWindow(window, GW_OWNER)) {
     std::u16string title = TitleOf(window);
@@ -43,8 +43,6 @@ std::u16string ShownTitle() {
   }
   return {};
 }
-
-namespace {
 
 void PaintNavigationBar(HWND hwnd) {
   PAINTSTRUCT ps;
@@ -75,16 +73,16 @@ LRESULT NavigationBarWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
   }
 }
 
-}  // namespace
-
 void UpdateNavigationBar() {
+  std::u16string title = ShownTitle();
+  SetPresentedTitle(title);
   NavigationBarState& bar = NavigationBar();
   HWND active = GetActiveWindow();
   if (bar.window != nullptr && !IsWindow(bar.window)) bar = NavigationBarState{};
   if (bar.window == nullptr) {
     // The bar appears with the first window of a program.
     if (active == nullptr) return;
-    bar.title = ShownTitle();
+    bar.title = std::move(title);
     bar.window = CreateWindowExW(
         WS_EX_TOPMOST | WS_EX_TOOLWINDOW,
         ShellClass(u"HandheldNavigationBar", NavigationBarWndProc), u"", WS_POPUP | WS_VISIBLE,
@@ -93,11 +91,16 @@ void UpdateNavigationBar() {
         kNavigationBarRect.bottom - kNavigationBarRect.top, nullptr, nullptr, nullptr, nullptr);
     return;
   }
-  std::u16string title = ShownTitle();
   if (title == bar.title) return;
   bar.title = std::move(title);
   InvalidateRect(bar.window, nullptr, FALSE);
 }
+
+}  // namespace
+
+// Registered when the shell is loaded; the layer's link keeps this file in every program.
+extern "C" const bool handheld_navigation_bar_listens =
+    (ListenForTitleChanges(&UpdateNavigationBar), true);
 
 void ForgetNavigationBar() {
   NavigationBar() = NavigationBarState{};

@@ -1,8 +1,10 @@
 // DefWindowProcW: texts, closing, background erase, validation, Tab between controls and the
 // default control colours.
 #include <algorithm>
+#include <utility>
 
 #include "win_gdi.h"
+#include "window/window_events.h"
 #include "window/window_state.h"
 
 namespace handheld::wm {
@@ -57,7 +59,9 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
     case WM_SETTEXT: {
       const auto* text = reinterpret_cast<LPCWSTR>(lParam);
-      w->text = text != nullptr ? std::u16string(text) : std::u16string();
+      std::u16string newText = text != nullptr ? std::u16string(text) : std::u16string();
+      if (!w->IsChild() && newText != w->text) handheld::wm::NoteTitleChange();
+      w->text = std::move(newText);
       return TRUE;
     }
     case WM_GETTEXT:

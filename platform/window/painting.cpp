@@ -7,8 +7,8 @@
 
 #include "gdi/device_context.h"
 #include "gdi/gdi_objects.h"
-#include "shell/shell_hooks.h"
 #include "window/presenter.h"
+#include "window/window_events.h"
 #include "window/window_state.h"
 
 namespace handheld {
@@ -121,7 +121,7 @@ std::shared_ptr<const IconImage> IconImageOf(HICON icon) {
 
 FrameInfo CurrentFrameInfo(bool wholeScreen) {
   FrameInfo info;
-  info.title = ShownTitle();
+  info.title = PresentedTitle();
   const wm::Window* main = wm::Find(wm::MainWindow());
   info.icon = IconImageOf(main != nullptr ? main->windowClass->icon : nullptr);
   auto& changed = State().changedSincePresent;
@@ -142,7 +142,7 @@ void PaintInvalidAreas() {
 }
 
 void PaintAndPresent() {
-  UpdateNavigationBar();
+  wm::TellTitleListeners();
   PaintInvalidAreas();
   Presenter* presenter = CurrentPresenter();
   if (presenter == nullptr) return;

@@ -5,6 +5,7 @@
 #include "window/input_queue.h"
 #include "window/message_queue.h"
 #include "window/painting.h"
+#include "window/window_events.h"
 #include "window/window_state.h"
 
 namespace handheld {
@@ -27,6 +28,7 @@ void ResetPlatform() {
   wm::ResetInputRouting();
   ClearInput();
   wm::ResetPainting();
+  wm::ResetTitleEvents();
   ResetShellState();
 }
 

@@ -4,6 +4,7 @@
 #include "handheld/screen.h"
 #include "window/message_queue.h"
 #include "window/painting.h"
+#include "window/window_events.h"
 #include "window/window_state.h"
 
 namespace handheld::wm {
@@ -75,6 +76,7 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
   }
   // A window name that is an integer resource (a bitmap static) is not a text.
   if (windowName != nullptr && !IS_INTRESOURCE(windowName)) window->text = windowName;
+  if (!child && !window->text.empty()) handheld::wm::NoteTitleChange();
   window->extra.assign(static_cast<std::size_t>(windowClass->windowExtra), 0);
   m.windows.emplace(reinterpret_cast<std::uintptr_t>(hwnd), std::move(window));
   ++windowClass->liveWindows;

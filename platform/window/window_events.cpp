@@ -1,0 +1,62 @@
+// The title listeners: an active window that differs from the last idle step's, or a changed
+// window text, is told at the next idle step.
+#include "window/window_events.h"
+
+#include <vector>
+
+#include "win_user.h"
+
+namespace handheld {
+namespace {
+
+std::vector<TitleListener>& Listeners() {
+  static std::vector<TitleListener> listeners;
+  return listeners;
+}
+
+struct TitleEvents {
+  bool changed = true;  // the first idle step tells the listeners
+  HWND lastActive = nullptr;
+  std::u16string presentedTitle;
+};
+
+TitleEvents& Events() {
+  static TitleEvents events;
+  return events;
+}
+
+}  // namespace
+
+void ListenForTitleChanges(TitleListener listener) {
+  if (listener != nullptr) Listeners().push_back(listener);
+}
+
+void SetPresentedTitle(std::u16string title) {
+  Events().presentedTitle = std::move(title);
+}
+
+const std::u16string& PresentedTitle() {
+  return Events().presentedTitle;
+}
+
+namespace wm {
+
+void NoteTitleChange() {
+  Events().changed = true;
+}
+
+void TellTitleListeners() {
+  TitleEvents& events = Events();
+  const HWND active = GetActiveWindow();
+  if (!events.changed && active == events.lastActive) return;
+  events.changed = false;
+  events.lastActive = active;
+  for (TitleListener listener : Listeners()) listener();
+}
+
+void ResetTitleEvents() {
+  Events() = TitleEvents{};
+}
+
+}  // namespace wm
+}  // namespace handheld
