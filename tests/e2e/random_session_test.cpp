@@ -10,6 +10,7 @@
 
 #include "scoring/row_calculations.h"
 #include "shell/app_shell.h"
+#include "shell/shell_windows.h"
 #include "tests/e2e/program_harness.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "handheld/headless_screen.h"
+#include "handheld/platform_reset.h"
 #include "handheld/resource_module.h"
 #include "scoring/row_calculations.h"
 #include "shell/app_shell.h"
