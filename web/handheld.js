@@ -12,7 +12,7 @@
 
   // The keys the handheld's edit cells and boxes know, as virtual keys.
   const kVirtualKeys = {
-    Backspace: 0x08, Enter: 0x0d, Escape: 0x1b, End: 0x23, Home: 0x24, ArrowLeft: 0x25,
+    Backspace: 0x08, Tab: 0x09, Enter: 0x0d, Shift: 0x10, Escape: 0x1b, End: 0x23, Home: 0x24, ArrowLeft: 0x25,
     ArrowUp: 0x26, ArrowRight: 0x27, ArrowDown: 0x28, Delete: 0x2e,
   };
 

@@ -34,6 +34,7 @@ const kWorkedExample = [
   {tap: [kPerformanceX, kRowY(0)]},
   {frame: 'keypad'},
   {type: '10.5'},
+  {key: 'Tab'},
   {tap: [kToPointsX, kRowY(0)]},
   {tap: [kPerformanceX, kRowY(1)]},
   {type: '23\'5"'},
@@ -145,6 +146,71 @@ describe('the programs in the browser', () => {
       return btoa(String.fromCharCode(...data));
     })()`);
     assert.ok(Buffer.from(bytes, 'base64').equals(expected));
+  });
+
+  test('a save that the storage refuses says so and leaves the log as it was', async () => {
+    const saveSteps = [
+      {tap: [kPerformanceX, kRowY(0)]}, {type: '10.5'}, {tap: [kToPointsX, kRowY(0)]},
+      {tap: [12, 307]}, {tap: [22, 264]}, {frame: 'not-saved'}, {key: 'Enter'},
+    ];
+    const expected = session.playHeadless(kTools, 'tenscore', tenscore.logName, saveSteps,
+                                          {logBlocked: true});
+    const before = fs.readFileSync(path.join(downloads, tenscore.logName));
+    const refusing = await browser.newPage();
+    try {
+      await refusing.send('Page.addScriptToEvaluateOnNewDocument', {source: `
+        const transaction = IDBDatabase.prototype.transaction;
+        IDBDatabase.prototype.transaction = function(stores, mode, options) {
+          if (mode === 'readwrite') throw new DOMException('refused', 'QuotaExceededError');
+          return transaction.call(this, stores, mode, options);
+        };`});
+      await refusing.goto(`${origin}/tenscore.html`);
+      const frames = await session.playInBrowser(refusing, saveSteps);
+      assert.strictEqual(
+          session.differingPixels(frames['not-saved'], expected.frames['not-saved'], 'not-saved'),
+          0);
+      const bytes = await refusing.waitUntil(`(async () => {
+        const a = document.getElementById('download');
+        if (!a.hasAttribute('href')) return null;
+        const data = new Uint8Array(await (await fetch(a.href)).arrayBuffer());
+        return btoa(String.fromCharCode(...data));
+      })()`);
+      assert.ok(Buffer.from(bytes, 'base64').equals(before));
+    } finally {
+      await refusing.close();
+    }
+  });
+
+  test('the screen takes the largest whole scale of device pixels that fits', async () => {
+    // viewport width, height (CSS pixels), device pixel ratio, the scale that fits
+    const cases = [
+      [1280, 800, 1, 2], [390, 844, 3, 4], [360, 640, 2, 3], [1920, 1080, 1.25, 4],
+      [200, 300, 1, 1],
+    ];
+    const sized = await browser.newPage();
+    try {
+      await sized.goto(`${origin}/tenscore.html`);
+      for (const [width, height, ratio, scale] of cases) {
+        await sized.send('Emulation.setDeviceMetricsOverride',
+                         {width, height, deviceScaleFactor: ratio, mobile: false});
+        // The page hears of the new size in the next rendering step, before its frame callbacks.
+        const shown = await sized.waitUntil(`new Promise((resolve) => requestAnimationFrame(() => {
+          const c = document.getElementById('screen');
+          const r = c.getBoundingClientRect();
+          if (window.innerWidth !== ${width} || window.devicePixelRatio !== ${ratio}) resolve(null);
+          resolve({scale: Number(c.dataset.scale), width: r.width, height: r.height,
+                   pixels: [c.width, c.height]});
+        }))`);
+        const label = `${width} x ${height} at ${ratio}`;
+        assert.strictEqual(shown.scale, scale, label);
+        // Layout keeps sizes in 1/64 CSS pixels; the canvas snaps to whole device pixels.
+        assert.ok(Math.abs(shown.width * ratio - 240 * scale) < 0.5, label);
+        assert.ok(Math.abs(shown.height * ratio - 320 * scale) < 0.5, label);
+        assert.deepStrictEqual(shown.pixels, [240, 320], label);
+      }
+    } finally {
+      await sized.close();
+    }
   });
 
   test('File > Exit ends the program; the page offers to start it again', async () => {

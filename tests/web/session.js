@@ -12,7 +12,11 @@ const kScreenWidth = 240;
 const kScreenHeight = 320;
 
 // Keys by their DOM name: the virtual key the program gets and the DOM key code.
-const kKeys = {Enter: {vk: 13, code: 'Enter'}, Escape: {vk: 27, code: 'Escape'}};
+const kKeys = {
+  Enter: {vk: 13, code: 'Enter'},
+  Escape: {vk: 27, code: 'Escape'},
+  Tab: {vk: 9, code: 'Tab'},
+};
 
 // Steps: {tap: [x, y], via: 'mouse' | 'touch' | 'pen'}, {type: 'text'}, {key: 'Enter'},
 // {frame: 'name'}.
@@ -29,22 +33,25 @@ function hostScript(steps) {
 }
 
 // Runs the steps on the headless screen of the desktop build, from a copy of the program's
-// session tool in a fresh folder, so that its log is its own. Returns the frames by name (RGB
-// bytes) and the log's bytes (null when nothing was saved).
-function playHeadless(toolsDir, program, logName, steps) {
+// session tool in a fresh folder, so that its log is its own (with `logBlocked`, a folder
+// stands in the log's place and no save can succeed). Returns the frames by name (RGB bytes)
+// and the log's bytes (null when nothing was saved).
+function playHeadless(toolsDir, program, logName, steps, {logBlocked = false} = {}) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), `${program}-headless-`));
   try {
     const tool = path.join(dir, `${program}_session`);
     fs.copyFileSync(path.join(toolsDir, `${program}_session`), tool);
     fs.chmodSync(tool, 0o755);
     fs.writeFileSync(path.join(dir, 'steps.txt'), hostScript(steps));
+    if (logBlocked) fs.mkdirSync(path.join(dir, logName));
     execFileSync(tool, ['replay', path.join(dir, 'steps.txt'), dir], {stdio: 'inherit'});
     const frames = {};
     for (const step of steps) {
       if (step.frame) frames[step.frame] = fs.readFileSync(path.join(dir, `${step.frame}.rgb`));
     }
     const logPath = path.join(dir, logName);
-    return {frames, log: fs.existsSync(logPath) ? fs.readFileSync(logPath) : null};
+    const saved = !logBlocked && fs.existsSync(logPath);
+    return {frames, log: saved ? fs.readFileSync(logPath) : null};
   } finally {
     fs.rmSync(dir, {recursive: true, force: true});
   }
