@@ -129,6 +129,7 @@
   // ---- The running program ----
 
   let module = null;
+  let afterFirstFrame = () => {};
   let waiting = null;  // resolves the program's wait for input
 
   function post(kind, x = 0, y = 0, key = 0, ch = 0) {
@@ -153,6 +154,7 @@
       if (timings.firstFrame === null) {
         timings.firstFrame = now;
         performance.mark('first-frame');
+        setTimeout(afterFirstFrame, 0);
       }
       timings.lastFrame = now;
       timings.frames += 1;
@@ -305,10 +307,11 @@
   window.addEventListener('resize', fitCanvas);
   fitCanvas();
   watchPixelRatio();
-  refreshDownload();
-  if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
-  if ('serviceWorker' in navigator) {
-    navigator.serviceWorker.register('sw.js').catch(() => {});
-  }
   start();
+  // What the first frame does not need waits for it.
+  afterFirstFrame = () => {
+    refreshDownload();
+    if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
+    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+  };
 })();
