@@ -87,12 +87,13 @@ void CreateSheetControls(HINSTANCE instance, HWND mainWindow, const Edition& edi
   SheetColors[TAG_EMPHASIS] = RGB(0, 0, 195);
   SheetBackground = background;
   SheetRowCount = edition.eventCount < kMaxRows ? edition.eventCount : kMaxRows;
+  const SheetLayout& layout = LayoutOf(edition.rowLayout);
 
   for (int row = 0; row < SheetRowCount; ++row) {
     const int y = RowTop(row, edition.rowsPerPage);
     const DWORD style = RowStyle(row, edition.rowsPerPage);
     for (int column = ColLabel; column <= ColPoints; ++column) {
-      const ControlPlace& place = kRowControls[column];
+      const ControlPlace& place = layout.row[column];
       const WCHAR* text = column == ColLabel ? edition.events[row].label : nullptr;
       SheetControls[column][row] =
           CreateControl(instance, mainWindow, place.className, text, style | place.extraStyle,
@@ -107,10 +108,10 @@ void CreateSheetControls(HINSTANCE instance, HWND mainWindow, const Edition& edi
   SheetControls[kColTotalLabel][0] =
       CreateControl(instance, mainWindow, u"STATIC", u"Total points:", shown, 3, 167, 105, 18);
   SheetControls[kColTotalValue][0] =
-      CreateControl(instance, mainWindow, u"STATIC", u"0", shown, 115, 167, 70, 18);
+      CreateControl(instance, mainWindow, u"STATIC", u"0", shown, layout.totalValueX, 167, 70, 18);
   if (edition.hasPageToggle) {
-    SheetControls[kColPageToggle][0] =
-        CreateControl(instance, mainWindow, u"BUTTON", u">", shown, 211, 166, 20, 20);
+    SheetControls[kColPageToggle][0] = CreateControl(instance, mainWindow, u"BUTTON", u">", shown,
+                                                     layout.pageToggleX, 166, 20, 20);
   }
 
   SetWindowLongW(SheetControls[kColTotalLabel][0], GWL_USERDATA, TAG_EMPHASIS);

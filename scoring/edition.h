@@ -20,6 +20,11 @@ enum class MarkUnits : std::int32_t { US, Metric };
 // or the resolution results are measured in (0.01 s; 0.01 m, or a quarter inch in US units).
 enum class MarkResolution : std::int32_t { Whole, Measured };
 
+// The columns of the sheet's rows: the performance cell of the first two programs, wide enough
+// for whole seconds and inches, or one wide enough for marks to the hundredth and the quarter
+// inch, its room taken from the points cell and the gaps between the cells.
+enum class RowLayout : std::int32_t { Classic, WideMarks };
+
 struct EventSpec {
   const char16_t* label;  // shown in the row and written to the log
   EventKind kind;
@@ -40,6 +45,7 @@ struct Edition {
   bool hasPageToggle;
   MarkUnits units;
   MarkResolution markResolution;
+  RowLayout rowLayout;
 };
 
 // Each record is its own translation unit, so that a program holds only the one it names.

@@ -26,4 +26,5 @@ const Edition kDecathlonMetricEdition = {
     true,
     MarkUnits::Metric,
     MarkResolution::Measured,
+    RowLayout::WideMarks,
 };

@@ -26,4 +26,5 @@ const Edition kDecathlonEdition = {
     true,
     MarkUnits::US,
     MarkResolution::Whole,
+    RowLayout::Classic,
 };

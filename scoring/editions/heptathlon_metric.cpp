@@ -28,4 +28,5 @@ const Edition kHeptathlonMetricEdition = {
     false,
     MarkUnits::Metric,
     MarkResolution::Measured,
+    RowLayout::WideMarks,
 };

@@ -28,4 +28,5 @@ const Edition kHeptathlonEdition = {
     false,
     MarkUnits::US,
     MarkResolution::Whole,
+    RowLayout::Classic,
 };

@@ -28,4 +28,5 @@ const Edition kIndoorHeptathlonMetricEdition = {
     false,
     MarkUnits::Metric,
     MarkResolution::Measured,
+    RowLayout::WideMarks,
 };

@@ -28,4 +28,5 @@ const Edition kIndoorHeptathlonEdition = {
     false,
     MarkUnits::US,
     MarkResolution::Measured,
+    RowLayout::WideMarks,
 };

@@ -26,4 +26,5 @@ const Edition kPentathlonMetricEdition = {
     false,
     MarkUnits::Metric,
     MarkResolution::Measured,
+    RowLayout::WideMarks,
 };

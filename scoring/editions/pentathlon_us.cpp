@@ -26,4 +26,5 @@ const Edition kPentathlonEdition = {
     false,
     MarkUnits::US,
     MarkResolution::Measured,
+    RowLayout::WideMarks,
 };

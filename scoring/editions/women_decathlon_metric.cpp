@@ -26,4 +26,5 @@ const Edition kWomenDecathlonMetricEdition = {
     true,
     MarkUnits::Metric,
     MarkResolution::Measured,
+    RowLayout::WideMarks,
 };

@@ -26,4 +26,5 @@ const Edition kWomenDecathlonEdition = {
     true,
     MarkUnits::US,
     MarkResolution::Measured,
+    RowLayout::WideMarks,
 };

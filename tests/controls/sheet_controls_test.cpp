@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "handheld/headless_screen.h"
 #include "handheld/platform_reset.h"
+#include "scoring/edition_catalog.h"
+#include "scoring/edition_marks.h"
 #include "sheet/control_tag.h"
 
 namespace {
@@ -26,9 +31,12 @@ class SheetControlsTest : public testing::Test {
     wc.lpfnWndProc = ParentProc;
     wc.lpszClassName = u"SheetParent";
     RegisterClassW(&wc);
-    parent_ = CreateWindowExW(0, u"SheetParent", u"", WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT,
-                              CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, nullptr, nullptr);
+    parent_ = NewParent();
     brush_ = CreateSolidBrush(RGB(245, 245, 245));
+  }
+  static HWND NewParent() {
+    return CreateWindowExW(0, u"SheetParent", u"", WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT,
+                           CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, nullptr, nullptr);
   }
   void TearDown() override {
     handheld::ResetPlatform();
@@ -36,9 +44,10 @@ class SheetControlsTest : public testing::Test {
   }
 
   // The children in creation order: five per row, then the sheet-wide controls.
-  std::vector<HWND> Children() const {
+  std::vector<HWND> Children() const { return Children(parent_); }
+  static std::vector<HWND> Children(HWND parent) {
     std::vector<HWND> children;
-    for (HWND c = GetWindow(parent_, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT)) {
+    for (HWND c = GetWindow(parent, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT)) {
       children.push_back(c);
     }
     return children;
@@ -167,6 +176,80 @@ TEST_F(SheetControlsTest, ViewReadsAndWritesWholeTextsAndShowsRows) {
   // Rows outside the sheet are no cells at all.
   view.SetCellText(10, ColPoints, u"1");
   EXPECT_EQ(view.CellText(-1, ColPoints), u"");
+}
+
+std::string Ascii(const std::u16string& text) {
+  return std::string(text.begin(), text.end());
+}
+
+// The width of a text in the font the colour hook gives the control.
+int TextWidthIn(HWND control, const std::u16string& text) {
+  HDC dc = GetDC(control);
+  ApplyControlStyle(dc, control);
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  ReleaseDC(control, dc);
+  return size.cx;
+}
+
+int ClientWidth(HWND control) {
+  RECT r;
+  GetClientRect(control, &r);
+  return r.right - r.left;
+}
+
+// Types a text into an edit cell as the keypad does, one character at a time; the cell refuses
+// what it has no room for.
+std::u16string Typed(HWND edit, const std::u16string& text) {
+  SetWindowTextW(edit, u"");
+  for (char16_t c : text) SendMessageW(edit, WM_CHAR, c, 0);
+  WCHAR held[64] = {};
+  GetWindowTextW(edit, held, 64);
+  return held;
+}
+
+// In the programs that show marks to the hundredth and the quarter inch, every row shows its
+// texts whole: the label, the widest mark needed for 0 to 1400 points (also typed in by hand),
+// and four-digit points; and the row's controls stand apart, on the screen.
+TEST_F(SheetControlsTest, WideMarksRowsShowTheirWholeTexts) {
+  constexpr int kFrame = 2 * (1 + 1);  // an edit's border and its text margin, either side
+  int editions = 0;
+  for (const CatalogEntry& entry : EditionCatalog()) {
+    const Edition& edition = *entry.edition;
+    if (edition.rowLayout != RowLayout::WideMarks) continue;
+    ++editions;
+    const HWND parent = NewParent();
+    CreateSheetControls(nullptr, parent, edition, brush_);
+    const std::vector<HWND> children = Children(parent);
+    for (int row = 0; row < edition.eventCount; ++row) {
+      SCOPED_TRACE(testing::Message() << entry.program << " row " << row);
+      const HWND* cells = &children[static_cast<std::size_t>(row * 5)];
+      for (int column = 0; column < 5; ++column) {
+        const RECT r = ClientRect(cells[column], parent);
+        EXPECT_GE(r.left, column == 0 ? 0 : ClientRect(cells[column - 1], parent).right + 1);
+        EXPECT_LE(r.right, 240);
+      }
+      const EventSpec& spec = edition.events[row];
+      EXPECT_LE(TextWidthIn(cells[ColLabel], spec.label), ClientWidth(cells[ColLabel]));
+
+      std::u16string widest;
+      int widestWidth = 0;
+      for (int points = 0; points <= 1400; ++points) {
+        const std::u16string text = MarkNeeded(edition, spec, points);
+        const int width = TextWidthIn(cells[ColPerformance], text);
+        if (width > widestWidth) {
+          widest = text;
+          widestWidth = width;
+        }
+      }
+      EXPECT_LE(widestWidth, ClientWidth(cells[ColPerformance]) - kFrame)
+          << Ascii(widest) << " is " << widestWidth << " pixels wide";
+      EXPECT_EQ(Ascii(Typed(cells[ColPerformance], widest)), Ascii(widest));
+      EXPECT_EQ(Typed(cells[ColPoints], u"1400"), u"1400");
+    }
+    DestroyWindow(parent);
+  }
+  EXPECT_EQ(editions, 8);
 }
 
 }  // namespace

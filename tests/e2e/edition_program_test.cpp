@@ -170,7 +170,7 @@ TEST(EditionProgram, PageToggleShowsTheLastRowsWhereThereIsOne) {
   const Expected& e = ThisProgram();
   ProgramRun run;
   run.TypeInto(0, kPoints, u"800");
-  run.Tap(215, 170 + 26);
+  run.TapPageToggle();
   if (!e.hasPageToggle) {
     // Nothing lies there to press: every row stays, the total comes with the next press.
     for (int row = 0; row < e.rows; ++row) EXPECT_TRUE(IsWindowVisible(run.Cell(row, kLabel)));
@@ -188,7 +188,7 @@ TEST(EditionProgram, PageToggleShowsTheLastRowsWhereThereIsOne) {
   EXPECT_FALSE(lastPoints.empty());
   EXPECT_EQ(TextOf(run.TotalValue()), Wide(800 + std::stoi(Narrow(lastPoints))));
   run.Screen().SavePng(std::string(e.program) + "_second_page.png");
-  run.Tap(215, 170 + 26);
+  run.TapPageToggle();
   EXPECT_EQ(TextOf(run.Toggle()), u">");
   EXPECT_TRUE(IsWindowVisible(run.Cell(0, kLabel)));
   EXPECT_FALSE(IsWindowVisible(run.Cell(9, kLabel)));

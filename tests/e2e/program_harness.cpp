@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "controls/sheet_layout.h"
 #include "handheld/platform_reset.h"
 #include "handheld/resource_module.h"
 #include "scoring/edition.h"
@@ -29,8 +30,9 @@ int RowTop(int row) {
   const int rowsPerPage = ProgramEdition().rowsPerPage;
   return 10 + 22 * (row < rowsPerPage ? row : row - rowsPerPage);
 }
-constexpr int kColumnX[5] = {5, 115, 164, 178, 193};
-constexpr int kColumnWidth[5] = {105, 45, 10, 10, 40};
+const ControlPlace& ColumnPlace(int column) {
+  return LayoutOf(ProgramEdition().rowLayout).row[column];
+}
 
 }  // namespace
 
@@ -107,8 +109,8 @@ HWND ProgramRun::Cell(int row, int column) const {
        child = GetWindow(child, GW_HWNDNEXT)) {
     RECT r;
     GetWindowRect(child, &r);
-    if (r.left == kColumnX[column] && r.top == RowTop(row) + 26 &&
-        r.right - r.left == kColumnWidth[column]) {
+    if (r.left == ColumnPlace(column).x && r.top == RowTop(row) + 26 &&
+        r.right - r.left == ColumnPlace(column).width) {
       if (seen == wanted) return child;
       ++seen;
     }
@@ -117,12 +119,16 @@ HWND ProgramRun::Cell(int row, int column) const {
 }
 
 void ProgramRun::TypeInto(int row, int column, const std::u16string& text) {
-  TapClient(kColumnX[column] + kColumnWidth[column] - 3, RowTop(row) + 10);
+  TapClient(ColumnPlace(column).x + ColumnPlace(column).width - 3, RowTop(row) + 10);
   Type(text);
 }
 
 void ProgramRun::Press(int row, int column) {
-  TapClient(kColumnX[column] + 5, RowTop(row) + 10);
+  TapClient(ColumnPlace(column).x + 5, RowTop(row) + 10);
+}
+
+POINT ProgramRun::PageTogglePoint() {
+  return POINT{LayoutOf(ProgramEdition().rowLayout).pageToggleX + 10, 176};
 }
 
 int ProgramRun::Join() {

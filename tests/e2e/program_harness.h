@@ -31,7 +31,11 @@ class ProgramRun {
   // Event-row cells: the control of column `column` (0 label ... 4 points) of a row.
   HWND Cell(int row, int column) const;
   HWND TotalValue() const { return ControlAt(120, 170); }
-  HWND Toggle() const { return ControlAt(215, 170); }
+  // The middle of the page toggle's place, in the client area; there is a place without a
+  // toggle too.
+  static POINT PageTogglePoint();
+  HWND Toggle() const { return ControlAt(PageTogglePoint().x, PageTogglePoint().y); }
+  void TapPageToggle() { TapClient(PageTogglePoint().x, PageTogglePoint().y); }
 
   void TypeInto(int row, int column, const std::u16string& text);
   void Press(int row, int column);  // taps a row's button

@@ -32,19 +32,19 @@ tap() {
   sleep 0.1
 }
 # Rows of a page start at y 36 on the screen and are 22 pixels apart; the performance cell is
-# at x 115, the to-points button at x 178, the page toggle at 215, 196.
+# at x 108, the to-points button at x 195, the page toggle at x 219.
 row_y() { echo $((36 + 22 * $1 + 10)); }
 
 tap 150 "$(row_y 0)"
 xdotool type --delay 20 -- "12.3h"
-tap 183 "$(row_y 0)"
+tap 200 "$(row_y 0)"
 tap 150 "$(row_y 1)"
 xdotool type --delay 20 -- "46.19"
-tap 183 "$(row_y 1)"
-tap 220 196   # to the second page: rows 7 to 9
+tap 200 "$(row_y 1)"
+tap 229 196   # to the second page: rows 7 to 9
 tap 150 "$(row_y 2)"
 xdotool type --delay 20 -- "5:15.86"
-tap 183 "$(row_y 2)"
+tap 200 "$(row_y 2)"
 
 # The block is dated by the save: either day when it runs across midnight.
 date_before=$(date +'"%m/%d/%Y/"')
