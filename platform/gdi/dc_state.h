@@ -53,7 +53,6 @@ class Target {
   RECT clip_{0, 0, 0, 0};
 };
 
-RECT Intersect(const RECT& a, const RECT& b);
 inline bool IsEmpty(const RECT& r) {
   return r.right <= r.left || r.bottom <= r.top;
 }

@@ -3,15 +3,19 @@
 
 #include "gdi/dc_state.h"
 #include "gdi/device_context.h"
+#include "win_user.h"
 
 namespace handheld::gdi {
 
+namespace {
+
 RECT Intersect(const RECT& a, const RECT& b) {
-  RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-         std::min(a.bottom, b.bottom)};
-  if (IsEmpty(r)) return RECT{0, 0, 0, 0};
+  RECT r;
+  IntersectRect(&r, &a, &b);
   return r;
 }
+
+}  // namespace
 
 Target::Target(const DeviceContext& dc) {
   if (dc.memory) {

@@ -4,14 +4,11 @@
 
 #include "gdi/gdi_objects.h"
 #include "resources/resource_formats.h"
+#include "resources/resource_ids.h"
 #include "win_gdi.h"
 #include "win_user.h"
 
 namespace {
-
-constexpr WORD kBitmap = 2;
-constexpr WORD kIcon = 3;
-constexpr WORD kIconGroup = 14;
 
 std::optional<WORD> ResourceNumber(LPCWSTR name) {
   if (name == nullptr || !IS_INTRESOURCE(name)) return std::nullopt;
@@ -32,7 +29,7 @@ int Area(const handheld::IconGroupEntry& entry) {
 HICON LoadIconW(HINSTANCE instance, LPCWSTR name) {
   const auto id = ResourceNumber(name);
   if (instance == nullptr || !id) return nullptr;
-  const auto groupBytes = handheld::FindResourceBytes(instance, kIconGroup, *id);
+  const auto groupBytes = handheld::FindResourceBytes(instance, handheld::kIconGroupResource, *id);
   if (!groupBytes) return nullptr;
   const auto group = handheld::ReadIconGroup(*groupBytes);
   if (!group || group->empty()) return nullptr;
@@ -41,7 +38,7 @@ HICON LoadIconW(HINSTANCE instance, LPCWSTR name) {
       std::max_element(group->begin(), group->end(), [](const auto& a, const auto& b) {
         return Area(a) != Area(b) ? Area(a) < Area(b) : a.bitCount < b.bitCount;
       });
-  const auto imageBytes = handheld::FindResourceBytes(instance, kIcon, best->id);
+  const auto imageBytes = handheld::FindResourceBytes(instance, handheld::kIconResource, best->id);
   if (!imageBytes) return nullptr;
   auto image = handheld::ReadIconImage(*imageBytes);
   if (!image) return nullptr;
@@ -51,7 +48,7 @@ HICON LoadIconW(HINSTANCE instance, LPCWSTR name) {
 HBITMAP LoadBitmapW(HINSTANCE instance, LPCWSTR name) {
   const auto id = ResourceNumber(name);
   if (instance == nullptr || !id) return nullptr;
-  const auto bytes = handheld::FindResourceBytes(instance, kBitmap, *id);
+  const auto bytes = handheld::FindResourceBytes(instance, handheld::kBitmapResource, *id);
   if (!bytes) return nullptr;
   auto image = handheld::ReadDib(*bytes);
   if (!image) return nullptr;

@@ -3,6 +3,7 @@
 
 #include "resources/byte_reader.h"
 #include "resources/resource_formats.h"
+#include "resources/resource_ids.h"
 #include "win_resources.h"
 
 namespace handheld {
@@ -31,7 +32,8 @@ int LoadStringW(HINSTANCE instance, UINT id, LPWSTR buffer, int max) {
   // String n lives in block n / 16 + 1, at entry n % 16.
   const UINT block = id / 16 + 1;
   if (block > 0xFFFF) return 0;
-  const auto bytes = handheld::FindResourceBytes(instance, 6, static_cast<WORD>(block));
+  const auto bytes =
+      handheld::FindResourceBytes(instance, handheld::kStringResource, static_cast<WORD>(block));
   if (!bytes) return 0;
   const auto strings = handheld::ReadStringBlock(*bytes);
   if (!strings) return 0;

@@ -7,6 +7,7 @@
 #include "gdi/device_context.h"
 #include "handheld/screen.h"
 #include "resources/resource_formats.h"
+#include "resources/resource_ids.h"
 #include "shell/dialog_manager.h"
 #include "win_gdi.h"
 #include "win_resources.h"
@@ -87,11 +88,11 @@ RECT PlaceBox(const DialogTemplateInfo& info, const DialogBase& base, HWND owner
 
 LPCWSTR ItemClassName(const DialogItemTemplate& item) {
   switch (item.classAtom) {
-    case 0x0080:
+    case kButtonClassAtom:
       return u"BUTTON";
-    case 0x0081:
+    case kEditClassAtom:
       return u"EDIT";
-    case 0x0082:
+    case kStaticClassAtom:
       return u"STATIC";
     case 0:
       return item.className.c_str();
@@ -101,12 +102,8 @@ LPCWSTR ItemClassName(const DialogItemTemplate& item) {
 }
 
 DialogItemKind KindOf(const DialogItemTemplate& item) {
-  const bool isButton =
-      item.classAtom == 0x0080 || (item.classAtom == 0 && item.className.size() == 6 &&
-                                   std::equal(item.className.begin(), item.className.end(),
-                                              u"BUTTON", [](char16_t a, char16_t b) {
-                                                return (a >= u'a' && a <= u'z' ? a - 32 : a) == b;
-                                              }));
+  const bool isButton = item.classAtom == kButtonClassAtom ||
+                        (item.classAtom == 0 && SameClassName(item.className, u"BUTTON"));
   if (!isButton) return DialogItemKind::Other;
   switch (item.style & BS_TYPEMASK) {
     case BS_PUSHBUTTON:

@@ -6,6 +6,7 @@
 
 #include "aygshell.h"
 #include "handheld/screen.h"
+#include "resources/resource_ids.h"
 #include "shell/dialog_manager.h"
 #include "shell/shell_windows.h"
 #include "win_gdi.h"
@@ -32,12 +33,12 @@ std::u16string LoadShellString(HINSTANCE instance, UINT id) {
 
 bool ReadBar(const SHMENUBARINFO& info, MenuBarState* bar) {
   const auto definitionBytes =
-      FindResourceBytes(info.hInstRes, 10, static_cast<WORD>(info.nToolBarId));
+      FindResourceBytes(info.hInstRes, kRcDataResource, static_cast<WORD>(info.nToolBarId));
   if (!definitionBytes) return false;
   const auto definition = ReadMenuBarDefinition(*definitionBytes);
   if (!definition) return false;
   std::vector<MenuItem> menu;
-  if (const auto menuBytes = FindResourceBytes(info.hInstRes, 4, definition->menuId)) {
+  if (const auto menuBytes = FindResourceBytes(info.hInstRes, kMenuResource, definition->menuId)) {
     if (auto items = ReadMenu(*menuBytes)) menu = std::move(*items);
   }
   for (MenuItem& item : menu) {

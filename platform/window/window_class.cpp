@@ -2,24 +2,11 @@
 #include <algorithm>
 
 #include "controls/control_procs.h"
+#include "resources/resource_ids.h"
 #include "window/window_state.h"
 
 namespace handheld::wm {
 namespace {
-
-char16_t FoldCase(char16_t c) {
-  return (c >= u'a' && c <= u'z') ? c - u'a' + u'A' : c;
-}
-
-bool SameName(std::u16string_view a, std::u16string_view b) {
-  return std::ranges::equal(a, b,
-                            [](char16_t x, char16_t y) { return FoldCase(x) == FoldCase(y); });
-}
-
-// The dialog template's class atoms name the system classes.
-constexpr ATOM kButtonAtom = 0x0080;
-constexpr ATOM kEditAtom = 0x0081;
-constexpr ATOM kStaticAtom = 0x0082;
 
 std::shared_ptr<WindowClass> SystemClass(const char16_t* name, ATOM atom, WNDPROC proc) {
   auto c = std::make_shared<WindowClass>();
@@ -33,16 +20,16 @@ std::shared_ptr<WindowClass> SystemClass(const char16_t* name, ATOM atom, WNDPRO
 }  // namespace
 
 void InstallSystemClasses(WindowManager& manager) {
-  manager.classes.push_back(SystemClass(u"BUTTON", kButtonAtom, &ButtonWndProc));
-  manager.classes.push_back(SystemClass(u"EDIT", kEditAtom, &EditWndProc));
-  manager.classes.push_back(SystemClass(u"STATIC", kStaticAtom, &StaticWndProc));
+  manager.classes.push_back(SystemClass(u"BUTTON", kButtonClassAtom, &ButtonWndProc));
+  manager.classes.push_back(SystemClass(u"EDIT", kEditClassAtom, &EditWndProc));
+  manager.classes.push_back(SystemClass(u"STATIC", kStaticClassAtom, &StaticWndProc));
 }
 
 std::shared_ptr<WindowClass> FindClass(LPCWSTR name) {
   if (name == nullptr) return nullptr;
   for (const auto& c : Manager().classes) {
     if (IS_INTRESOURCE(name) ? c->atom == reinterpret_cast<std::uintptr_t>(name)
-                             : SameName(c->name, name)) {
+                             : SameClassName(c->name, name)) {
       return c;
     }
   }
