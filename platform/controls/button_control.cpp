@@ -109,7 +109,7 @@ LRESULT OnGetState(HWND hwnd) {
 }
 
 LRESULT OnPaint(HWND hwnd) {
-  controls::PaintScope paint(hwnd);
+  PaintScope paint(hwnd);
   HDC dc = paint.dc();
   if (dc == nullptr) return 0;
   HBRUSH background = controls::PrepareDC(hwnd, dc, States().Of(hwnd).font, WM_CTLCOLORBTN);

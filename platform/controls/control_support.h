@@ -1,10 +1,11 @@
 // What the three system controls share: their per-window state tables, the window text,
-// notifications and colour questions to the parent, and scoped device contexts.
+// notifications and colour questions to the parent.
 #pragma once
 
 #include <string>
 #include <unordered_map>
 
+#include "gdi/dc_scopes.h"
 #include "win_gdi.h"
 #include "win_user.h"
 
@@ -40,51 +41,5 @@ HBRUSH AskParentForColors(HWND control, HDC dc, UINT colorMessage);
 // Selects the control's WM_SETFONT font (if any) into dc, then asks the parent for colours,
 // so that a font the parent selects wins. Returns the background brush.
 HBRUSH PrepareDC(HWND control, HDC dc, HFONT font, UINT colorMessage);
-
-// BeginPaint / EndPaint for the length of a scope.
-class PaintScope {
- public:
-  explicit PaintScope(HWND hwnd) : hwnd_(hwnd), dc_(BeginPaint(hwnd, &ps_)) {}
-  ~PaintScope() { EndPaint(hwnd_, &ps_); }
-  PaintScope(const PaintScope&) = delete;
-  PaintScope& operator=(const PaintScope&) = delete;
-  HDC dc() const { return dc_; }
-
- private:
-  HWND hwnd_;
-  PAINTSTRUCT ps_{};
-  HDC dc_;
-};
-
-// GetDC / ReleaseDC for the length of a scope.
-class WindowDC {
- public:
-  explicit WindowDC(HWND hwnd) : hwnd_(hwnd), dc_(GetDC(hwnd)) {}
-  ~WindowDC() {
-    if (dc_ != nullptr) ReleaseDC(hwnd_, dc_);
-  }
-  WindowDC(const WindowDC&) = delete;
-  WindowDC& operator=(const WindowDC&) = delete;
-  HDC dc() const { return dc_; }
-
- private:
-  HWND hwnd_;
-  HDC dc_;
-};
-
-// A memory DC compatible with another, for blitting a bitmap.
-class MemoryDC {
- public:
-  explicit MemoryDC(HDC like) : dc_(CreateCompatibleDC(like)) {}
-  ~MemoryDC() {
-    if (dc_ != nullptr) DeleteDC(dc_);
-  }
-  MemoryDC(const MemoryDC&) = delete;
-  MemoryDC& operator=(const MemoryDC&) = delete;
-  HDC dc() const { return dc_; }
-
- private:
-  HDC dc_;
-};
 
 }  // namespace handheld::controls

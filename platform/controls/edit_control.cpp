@@ -111,7 +111,7 @@ class MeasuringDC {
   HDC dc() const { return window_.dc(); }
 
  private:
-  controls::WindowDC window_;
+  WindowDC window_;
 };
 
 // Stores a text changed by the user and tells the parent: EN_UPDATE before the change is
@@ -288,7 +288,7 @@ void DrawCaret(HDC dc, int x, int top, int bottom, const RECT& inside) {
 }
 
 LRESULT OnPaint(HWND hwnd) {
-  controls::PaintScope paint(hwnd);
+  PaintScope paint(hwnd);
   HDC dc = paint.dc();
   if (dc == nullptr) return 0;
   HBRUSH background = controls::PrepareDC(hwnd, dc, States().Of(hwnd).font, ColorMessage(hwnd));

@@ -64,7 +64,7 @@ LRESULT OnSetImage(HWND hwnd, WPARAM type, LPARAM image) {
 void DrawBitmap(HDC dc, HBITMAP bitmap) {
   BITMAP info{};
   if (GetObjectW(bitmap, sizeof(info), &info) == 0) return;
-  controls::MemoryDC memory(dc);
+  MemoryDC memory(dc);
   if (memory.dc() == nullptr) return;
   HGDIOBJ previous = SelectObject(memory.dc(), bitmap);
   BitBlt(dc, 0, 0, info.bmWidth, info.bmHeight, memory.dc(), 0, 0, SRCCOPY);
@@ -83,7 +83,7 @@ UINT TextFormat(DWORD style) {
 }
 
 LRESULT OnPaint(HWND hwnd) {
-  controls::PaintScope paint(hwnd);
+  PaintScope paint(hwnd);
   HDC dc = paint.dc();
   if (dc == nullptr) return 0;
   HBRUSH background = controls::PrepareDC(hwnd, dc, States().Of(hwnd).font, WM_CTLCOLORSTATIC);

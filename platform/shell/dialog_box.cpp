@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "gdi/device_context.h"
+#include "gdi/dc_scopes.h"
 #include "handheld/screen.h"
 #include "resources/resource_formats.h"
 #include "resources/resource_ids.h"
@@ -47,14 +47,14 @@ struct DialogBase {
 
 // baseX: the average width of the Latin letters in the dialog font; baseY: its height.
 DialogBase MeasureDialogBase(HFONT font) {
-  HDC hdc = CreateScreenDC(POINT{0, 0}, kScreenRect);
+  const WindowDC screen(nullptr);
+  HDC hdc = screen.dc();
   SelectObject(hdc, font);
   static constexpr char16_t kLetters[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
   SIZE extent{};
   GetTextExtentPoint32W(hdc, kLetters, 52, &extent);
   TEXTMETRICW metrics{};
   GetTextMetricsW(hdc, &metrics);
-  DestroyScreenDC(hdc);
   return {std::max(1, static_cast<int>((extent.cx + 26) / 52)),
           std::max(1, static_cast<int>(metrics.tmHeight))};
 }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "gdi/dc_scopes.h"
 #include "shell/shell_windows.h"
 #include "win_gdi.h"
 #include "win_resources.h"
@@ -58,8 +59,8 @@ bool IsColorMessage(UINT msg) {
 }
 
 void PaintDialog(HWND box) {
-  PAINTSTRUCT ps;
-  HDC hdc = BeginPaint(box, &ps);
+  const PaintScope paint(box);
+  HDC hdc = paint.dc();
   auto brush = reinterpret_cast<HBRUSH>(SendMessageW(
       box, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(hdc), reinterpret_cast<LPARAM>(box)));
   if (brush == nullptr) brush = GetSysColorBrush(COLOR_BTNFACE);
@@ -67,7 +68,6 @@ void PaintDialog(HWND box) {
   GetClientRect(box, &client);
   FillRect(hdc, &client, brush);
   FrameRect(hdc, &client, GetSysColorBrush(COLOR_WINDOWFRAME));
-  EndPaint(box, &ps);
 }
 
 LRESULT DefaultDialogMessage(HWND box, UINT msg, WPARAM wParam, LPARAM lParam,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "aygshell.h"
+#include "gdi/dc_scopes.h"
 #include "handheld/screen.h"
 #include "shell/shell_windows.h"
 #include "win_gdi.h"
@@ -75,8 +76,8 @@ void TypeKey(char16_t ch) {
 }
 
 void PaintPanel(HWND hwnd) {
-  PAINTSTRUCT ps;
-  HDC hdc = BeginPaint(hwnd, &ps);
+  const PaintScope paint(hwnd);
+  HDC hdc = paint.dc();
   RECT client;
   GetClientRect(hwnd, &client);
   FillSolid(hdc, client, RGB(72, 72, 80));
@@ -89,7 +90,6 @@ void PaintPanel(HWND hwnd) {
     DrawLabel(hdc, font, pressed ? GetSysColor(COLOR_HIGHLIGHTTEXT) : RGB(0, 0, 0), kKeys[i].label,
               face, DT_CENTER);
   }
-  EndPaint(hwnd, &ps);
 }
 
 void ShowPressed(HWND hwnd, int key) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "aygshell.h"
+#include "gdi/dc_scopes.h"
 #include "handheld/screen.h"
 #include "resources/resource_ids.h"
 #include "shell/dialog_manager.h"
@@ -87,8 +88,8 @@ void DrawKeyboardGlyph(HDC hdc, const RECT& button) {
 
 void PaintBar(HWND hwnd) {
   const MenuBarState& bar = MenuBar();
-  PAINTSTRUCT ps;
-  HDC hdc = BeginPaint(hwnd, &ps);
+  const PaintScope paint(hwnd);
+  HDC hdc = paint.dc();
   RECT client;
   GetClientRect(hwnd, &client);
   FillSolid(hdc, client, bar.background);
@@ -106,7 +107,6 @@ void PaintBar(HWND hwnd) {
     DrawLabel(hdc, font, text, slot.caption, slot.rect, DT_CENTER);
   }
   if (bar.hasSipButton) DrawKeyboardGlyph(hdc, bar.sipButton);
-  EndPaint(hwnd, &ps);
 }
 
 void PressBar(HWND hwnd, POINT client) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "aygshell.h"
+#include "gdi/dc_scopes.h"
 #include "handheld/screen.h"
 #include "shell/menu_bar.h"
 #include "shell/shell_hooks.h"
@@ -48,8 +49,8 @@ void Highlight(HWND hwnd, int item) {
 
 void PaintPopup(HWND hwnd) {
   const PopupState& popup = Popup();
-  PAINTSTRUCT ps;
-  HDC hdc = BeginPaint(hwnd, &ps);
+  const PaintScope paint(hwnd);
+  HDC hdc = paint.dc();
   RECT client;
   GetClientRect(hwnd, &client);
   FillSolid(hdc, client, GetSysColor(COLOR_WINDOW));
@@ -66,7 +67,6 @@ void PaintPopup(HWND hwnd) {
     DrawLabel(hdc, font, text, popup.items[i].text, row, DT_LEFT);
   }
   FrameRect(hdc, &client, GetSysColorBrush(COLOR_WINDOWFRAME));
-  EndPaint(hwnd, &ps);
 }
 
 void PressPopup(HWND hwnd, POINT client) {

@@ -2,7 +2,7 @@
 // work area; its caption is the box's title, which the navigation bar shows while it is up.
 #include <algorithm>
 
-#include "gdi/device_context.h"
+#include "gdi/dc_scopes.h"
 #include "handheld/screen.h"
 #include "shell/dialog_manager.h"
 #include "shell/shell_windows.h"
@@ -28,13 +28,13 @@ BOOL MessageBoxProc(HWND box, UINT msg, WPARAM wParam, LPARAM /*lParam*/) {
 }
 
 int WrappedTextHeight(LPCWSTR text, HFONT font, int width) {
-  HDC hdc = CreateScreenDC(POINT{0, 0}, kScreenRect);
+  const WindowDC screen(nullptr);
+  HDC hdc = screen.dc();
   SelectObject(hdc, font);
   RECT r{0, 0, width, 0};
   DrawTextW(hdc, text, -1, &r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
   TEXTMETRICW metrics{};
   GetTextMetricsW(hdc, &metrics);
-  DestroyScreenDC(hdc);
   return std::max(static_cast<int>(r.bottom - r.top), static_cast<int>(metrics.tmHeight));
 }
 

@@ -3,6 +3,7 @@
 // manager's title changes, and gives the presented frames the same title.
 #include <string>
 
+#include "gdi/dc_scopes.h"
 #include "handheld/screen.h"
 #include "shell/shell_hooks.h"
 #include "shell/shell_windows.h"
@@ -45,8 +46,8 @@ std::u16string ShownTitle() {
 }
 
 void PaintNavigationBar(HWND hwnd) {
-  PAINTSTRUCT ps;
-  HDC hdc = BeginPaint(hwnd, &ps);
+  const PaintScope paint(hwnd);
+  HDC hdc = paint.dc();
   RECT client;
   GetClientRect(hwnd, &client);
   FillSolid(hdc, client, kBarColor);
@@ -55,7 +56,6 @@ void PaintNavigationBar(HWND hwnd) {
   text.right -= kTitleIndent;
   DrawLabel(hdc, ShellFont(ShellFontRole::Title), kTitleColor, NavigationBar().title, text,
             DT_LEFT);
-  EndPaint(hwnd, &ps);
 }
 
 LRESULT NavigationBarWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "gdi/device_context.h"
+#include "gdi/dc_scopes.h"
 #include "handheld/screen.h"
 
 namespace handheld {
@@ -69,11 +69,11 @@ void FillSolid(HDC hdc, const RECT& rect, COLORREF color) {
 }
 
 int TextWidth(HFONT font, const std::u16string& text) {
-  HDC hdc = CreateScreenDC(POINT{0, 0}, kScreenRect);
+  const WindowDC screen(nullptr);
+  HDC hdc = screen.dc();
   SelectObject(hdc, font);
   SIZE extent{};
   GetTextExtentPoint32W(hdc, text.c_str(), static_cast<int>(text.size()), &extent);
-  DestroyScreenDC(hdc);
   return extent.cx;
 }
 
