@@ -97,7 +97,10 @@
   // The program has shown its screen and waits for input with none pending.
   window.handheldIdle = () => module !== null && waiting !== null && timings.frames > 0;
 
-  // The largest whole number of device pixels per screen pixel that fits the free space.
+  const screenBox = document.getElementById('screen-box');
+
+  // The largest whole number of device pixels per screen pixel that fits the free space, and
+  // the canvas placed on whole device pixels: each screen pixel a square of them.
   function fitCanvas() {
     const ratio = window.devicePixelRatio || 1;
     const free = stage.getBoundingClientRect();
@@ -105,8 +108,12 @@
     const height = Math.max(window.innerHeight - free.top - footerHeight(), 1) * ratio;
     const scale = Math.max(
         1, Math.floor(Math.min(width / kScreenWidth, height / kScreenHeight)));
-    canvas.style.width = `${(kScreenWidth * scale) / ratio}px`;
-    canvas.style.height = `${(kScreenHeight * scale) / ratio}px`;
+    screenBox.style.width = `${(kScreenWidth * scale) / ratio}px`;
+    screenBox.style.height = `${(kScreenHeight * scale) / ratio}px`;
+    const box = screenBox.getBoundingClientRect();
+    const dx = (Math.round(box.left * ratio) - box.left * ratio) / ratio;
+    const dy = (Math.round(box.top * ratio) - box.top * ratio) / ratio;
+    canvas.style.transform = `translate(${dx}px, ${dy}px) scale(${scale / ratio})`;
     canvas.dataset.scale = String(scale);
   }
 
@@ -257,8 +264,12 @@
     return null;
   }
 
+  // Keys go to the program unless a link or button of the page has the focus.
+  const forProgram = (event) =>
+      module !== null && (event.target === canvas || event.target === document.body);
+
   document.addEventListener('keydown', (event) => {
-    if (!module || event.target === restart) return;
+    if (!forProgram(event)) return;
     const key = kVirtualKeys[event.key];
     if (key !== undefined) {
       event.preventDefault();
@@ -272,7 +283,7 @@
   });
   document.addEventListener('keyup', (event) => {
     const key = kVirtualKeys[event.key];
-    if (!module || key === undefined) return;
+    if (!forProgram(event) || key === undefined) return;
     event.preventDefault();
     post(Input.keyUp, 0, 0, key);
   });

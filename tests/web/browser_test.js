@@ -208,6 +208,32 @@ describe('the programs in the browser', () => {
         assert.ok(Math.abs(shown.height * ratio - 320 * scale) < 0.5, label);
         assert.deepStrictEqual(shown.pixels, [240, 320], label);
       }
+
+      // On the screen every handheld pixel is a square of scale x scale device pixels of its
+      // colour: no smoothing, no seam.
+      const [width, height, ratio, scale] = cases[1];
+      await sized.send('Emulation.setDeviceMetricsOverride',
+                       {width, height, deviceScaleFactor: ratio, mobile: false});
+      await sized.waitUntil(`new Promise((resolve) => requestAnimationFrame(
+          () => resolve(document.getElementById('screen').dataset.scale === '${scale}')))`);
+      const frame = await session.canvasFrame(sized);
+      const box = await session.canvasBox(sized);
+      const {data} = await sized.send('Page.captureScreenshot', {format: 'png'});
+      const shot = session.decodePng(Buffer.from(data, 'base64'));
+      const left = Math.round(box.left * ratio);
+      const top = Math.round(box.top * ratio);
+      let differing = 0;
+      for (let y = 0; y < 320 * scale; ++y) {
+        for (let x = 0; x < 240 * scale; ++x) {
+          const s = ((top + y) * shot.width + left + x) * 4;
+          const f = (Math.floor(y / scale) * 240 + Math.floor(x / scale)) * 3;
+          if (shot.rgba[s] !== frame[f] || shot.rgba[s + 1] !== frame[f + 1] ||
+              shot.rgba[s + 2] !== frame[f + 2]) {
+            ++differing;
+          }
+        }
+      }
+      assert.strictEqual(differing, 0, 'device pixels unlike their handheld pixel');
     } finally {
       await sized.close();
     }

@@ -163,6 +163,53 @@ function pngOf(rgb) {
   ]);
 }
 
+// A PNG file (8-bit RGB or RGBA, not interlaced, as chromium writes its screenshots) as
+// {width, height, rgba}.
+function decodePng(file) {
+  let offset = 8;
+  let header = null;
+  const data = [];
+  while (offset < file.length) {
+    const length = file.readUInt32BE(offset);
+    const type = file.toString('latin1', offset + 4, offset + 8);
+    const body = file.subarray(offset + 8, offset + 8 + length);
+    if (type === 'IHDR') header = body;
+    if (type === 'IDAT') data.push(body);
+    offset += 12 + length;
+  }
+  const width = header.readUInt32BE(0);
+  const height = header.readUInt32BE(4);
+  const channels = header[9] === 6 ? 4 : 3;
+  if (header[8] !== 8 || (header[9] !== 2 && header[9] !== 6) || header[12] !== 0) {
+    throw new Error('unsupported PNG');
+  }
+  const raw = zlib.inflateSync(Buffer.concat(data));
+  const stride = width * channels;
+  const rows = Buffer.alloc(stride * height);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let i = 0; i < stride; ++i) {
+      const left = i >= channels ? rows[y * stride + i - channels] : 0;
+      const up = y > 0 ? rows[(y - 1) * stride + i] : 0;
+      const corner = y > 0 && i >= channels ? rows[(y - 1) * stride + i - channels] : 0;
+      let predicted = 0;
+      if (filter === 1) predicted = left;
+      if (filter === 2) predicted = up;
+      if (filter === 3) predicted = (left + up) >> 1;
+      if (filter === 4) {
+        const p = left + up - corner;
+        const [pa, pb, pc] = [Math.abs(p - left), Math.abs(p - up), Math.abs(p - corner)];
+        predicted = pa <= pb && pa <= pc ? left : pb <= pc ? up : corner;
+      }
+      rows[y * stride + i] = (line[i] + predicted) & 0xff;
+    }
+  }
+  const rgba = Buffer.alloc(width * height * 4, 0xff);
+  for (let i = 0, j = 0; i < rows.length; i += channels, j += 4) rows.copy(rgba, j, i, i + 3);
+  return {width, height, rgba};
+}
+
 // How many pixels differ; writes both pictures as PNG files when any do.
 function differingPixels(actual, expected, name) {
   let count = 0;
@@ -190,4 +237,5 @@ module.exports = {
   pagePoint,
   settle,
   differingPixels,
+  decodePng,
 };
