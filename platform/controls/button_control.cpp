@@ -136,27 +136,10 @@ LRESULT OnPaint(HWND hwnd) {
   return 0;
 }
 
-LRESULT OnSetText(HWND hwnd, LPARAM text) {
-  const LRESULT result = DefWindowProcW(hwnd, WM_SETTEXT, 0, text);
-  InvalidateRect(hwnd, nullptr, TRUE);
-  return result;
-}
-
-LRESULT OnSetFont(HWND hwnd, WPARAM font, LPARAM redraw) {
-  States().Of(hwnd).font = reinterpret_cast<HFONT>(font);
-  if (redraw != 0) InvalidateRect(hwnd, nullptr, TRUE);
-  return 0;
-}
-
 LRESULT OnCreate(HWND hwnd, LPARAM lParam) {
   States().Reset(hwnd);
   DefWindowProcW(hwnd, WM_CREATE, 0, lParam);
   return 0;
-}
-
-LRESULT OnNcDestroy(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  States().Forget(hwnd);
-  return DefWindowProcW(hwnd, WM_NCDESTROY, wParam, lParam);
 }
 
 }  // namespace
@@ -196,13 +179,13 @@ LRESULT ButtonWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       SetPushed(hwnd, wParam != 0);
       return 0;
     case WM_SETTEXT:
-      return OnSetText(hwnd, lParam);
+      return controls::SetTextAndRepaint(hwnd, lParam);
     case WM_SETFONT:
-      return OnSetFont(hwnd, wParam, lParam);
+      return controls::SetFont(States(), hwnd, wParam, lParam);
     case WM_GETFONT:
-      return reinterpret_cast<LRESULT>(States().Of(hwnd).font);
+      return controls::GetFont(States(), hwnd);
     case WM_NCDESTROY:
-      return OnNcDestroy(hwnd, wParam, lParam);
+      return controls::ForgetOnNcDestroy(States(), hwnd, wParam, lParam);
     default:
       return DefWindowProcW(hwnd, msg, wParam, lParam);
   }

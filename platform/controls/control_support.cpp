@@ -40,6 +40,12 @@ HBRUSH AskParentForColors(HWND control, HDC dc, UINT colorMessage) {
   return GetSysColorBrush(colorMessage == WM_CTLCOLOREDIT ? COLOR_WINDOW : COLOR_BTNFACE);
 }
 
+LRESULT SetTextAndRepaint(HWND hwnd, LPARAM text) {
+  const LRESULT result = DefWindowProcW(hwnd, WM_SETTEXT, 0, text);
+  InvalidateRect(hwnd, nullptr, TRUE);
+  return result;
+}
+
 HBRUSH PrepareDC(HWND control, HDC dc, HFONT font, UINT colorMessage) {
   if (font != nullptr) SelectObject(dc, font);
   return AskParentForColors(control, dc, colorMessage);

@@ -23,6 +23,27 @@ class StateTable {
   std::unordered_map<HWND, State> states_;
 };
 
+// The handlers every control shares. The font of WM_SETFONT lives in the control's state
+// (its `font` member) and is repainted with when `redraw` is set.
+template <typename State>
+LRESULT SetFont(StateTable<State>& table, HWND hwnd, WPARAM font, LPARAM redraw) {
+  table.Of(hwnd).font = reinterpret_cast<HFONT>(font);
+  if (redraw != 0) InvalidateRect(hwnd, nullptr, TRUE);
+  return 0;
+}
+template <typename State>
+LRESULT GetFont(StateTable<State>& table, HWND hwnd) {
+  return reinterpret_cast<LRESULT>(table.Of(hwnd).font);
+}
+// WM_SETTEXT of a control that only shows its text: stores it and repaints.
+LRESULT SetTextAndRepaint(HWND hwnd, LPARAM text);
+// WM_NCDESTROY: the state goes with the window.
+template <typename State>
+LRESULT ForgetOnNcDestroy(StateTable<State>& table, HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  table.Forget(hwnd);
+  return DefWindowProcW(hwnd, WM_NCDESTROY, wParam, lParam);
+}
+
 // The whole window text as DefWindowProcW keeps it.
 std::u16string WindowText(HWND hwnd);
 // Replaces the stored text without any control reacting to WM_SETTEXT.

@@ -350,17 +350,6 @@ LRESULT OnSetSel(HWND hwnd, LPARAM end) {
   return 0;
 }
 
-LRESULT OnSetFont(HWND hwnd, WPARAM font, LPARAM redraw) {
-  States().Of(hwnd).font = reinterpret_cast<HFONT>(font);
-  if (redraw != 0) InvalidateRect(hwnd, nullptr, TRUE);
-  return 0;
-}
-
-LRESULT OnNcDestroy(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  States().Forget(hwnd);
-  return DefWindowProcW(hwnd, WM_NCDESTROY, wParam, lParam);
-}
-
 }  // namespace
 
 LRESULT EditWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -387,9 +376,9 @@ LRESULT EditWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       InvalidateRect(hwnd, nullptr, TRUE);
       return 0;
     case WM_SETFONT:
-      return OnSetFont(hwnd, wParam, lParam);
+      return controls::SetFont(States(), hwnd, wParam, lParam);
     case WM_GETFONT:
-      return reinterpret_cast<LRESULT>(States().Of(hwnd).font);
+      return controls::GetFont(States(), hwnd);
     case WM_GETDLGCODE:
       return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
     case EM_GETSEL:
@@ -397,7 +386,7 @@ LRESULT EditWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case EM_SETSEL:
       return OnSetSel(hwnd, lParam);
     case WM_NCDESTROY:
-      return OnNcDestroy(hwnd, wParam, lParam);
+      return controls::ForgetOnNcDestroy(States(), hwnd, wParam, lParam);
     default:
       return DefWindowProcW(hwnd, msg, wParam, lParam);
   }

@@ -105,23 +105,10 @@ LRESULT OnPaint(HWND hwnd) {
   return 0;
 }
 
-LRESULT OnSetText(HWND hwnd, LPARAM text) {
-  const LRESULT result = DefWindowProcW(hwnd, WM_SETTEXT, 0, text);
-  InvalidateRect(hwnd, nullptr, TRUE);
-  return result;
-}
-
-LRESULT OnSetFont(HWND hwnd, WPARAM font, LPARAM redraw) {
-  States().Of(hwnd).font = reinterpret_cast<HFONT>(font);
-  if (redraw != 0) InvalidateRect(hwnd, nullptr, TRUE);
-  return 0;
-}
-
 LRESULT OnNcDestroy(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   const StaticState& state = States().Of(hwnd);
   if (state.ownsBitmap) DeleteObject(state.bitmap);
-  States().Forget(hwnd);
-  return DefWindowProcW(hwnd, WM_NCDESTROY, wParam, lParam);
+  return controls::ForgetOnNcDestroy(States(), hwnd, wParam, lParam);
 }
 
 }  // namespace
@@ -135,11 +122,11 @@ LRESULT StaticWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
       return 1;  // the whole client area is filled while painting
     case WM_SETTEXT:
-      return OnSetText(hwnd, lParam);
+      return controls::SetTextAndRepaint(hwnd, lParam);
     case WM_SETFONT:
-      return OnSetFont(hwnd, wParam, lParam);
+      return controls::SetFont(States(), hwnd, wParam, lParam);
     case WM_GETFONT:
-      return reinterpret_cast<LRESULT>(States().Of(hwnd).font);
+      return controls::GetFont(States(), hwnd);
     case STM_SETIMAGE:
       return OnSetImage(hwnd, wParam, lParam);
     case STM_GETIMAGE:
