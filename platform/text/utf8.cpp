@@ -1,4 +1,4 @@
-// UTF-8 to and from UTF-16.
+// Whole texts to and from UTF-16.
 #include "handheld/utf8.h"
 
 #include "win_text.h"
@@ -6,12 +6,17 @@
 namespace handheld {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
+struct Decoded {
+  char32_t cp;
+  std::size_t length;  // bytes read
+  bool valid;
+};
 
-// Decodes one code point starting at text[i]; advances i past what it read.
-char32_t DecodeUtf8(std::string_view text, std::size_t& i) {
-  const auto lead = static_cast<unsigned char>(text[i++]);
-  if (lead < 0x80) return lead;
+// Decodes the sequence that starts at text[i]. A malformed one reads its lead byte and the
+// continuation bytes that fit it, up to the first that does not.
+Decoded DecodeUtf8(std::string_view text, std::size_t i) {
+  const auto lead = static_cast<unsigned char>(text[i]);
+  if (lead < 0x80) return {lead, 1, true};
   int extra = 0;
   char32_t cp = 0;
   char32_t least = 0;
@@ -22,45 +27,62 @@ char32_t DecodeUtf8(std::string_view text, std::size_t& i) {
   } else if ((lead & 0xF8) == 0xF0) {
     extra = 3, cp = lead & 0x07, least = 0x10000;
   } else {
-    return kReplacement;
+    return {0, 1, false};
   }
+  std::size_t length = 1;
   for (int k = 0; k < extra; ++k) {
-    if (i >= text.size()) return kReplacement;
-    const auto next = static_cast<unsigned char>(text[i]);
-    if ((next & 0xC0) != 0x80) return kReplacement;
+    if (i + length >= text.size()) return {0, length, false};
+    const auto next = static_cast<unsigned char>(text[i + length]);
+    if ((next & 0xC0) != 0x80) return {0, length, false};
     cp = (cp << 6) | (next & 0x3F);
-    ++i;
+    ++length;
   }
   const bool surrogate = cp >= 0xD800 && cp <= 0xDFFF;
-  if (cp < least || cp > 0x10FFFF || surrogate) return kReplacement;
-  return cp;
+  return {cp, length, cp >= least && cp <= 0x10FFFF && !surrogate};
+}
+
+void AppendUtf16(char32_t cp, std::u16string& out) {
+  if (cp < 0x10000) {
+    out += static_cast<char16_t>(cp);
+  } else {
+    out += static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
+    out += static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
+  }
 }
 
 }  // namespace
 
-std::u16string Utf16FromUtf8(std::string_view text) {
+std::u16string Utf16FromUtf8(std::string_view text, MalformedUtf8 rule) {
   std::u16string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
-    const char32_t cp = DecodeUtf8(text, i);
-    if (cp < 0x10000) {
-      out += static_cast<char16_t>(cp);
+    const Decoded d = DecodeUtf8(text, i);
+    if (d.valid) {
+      AppendUtf16(d.cp, out);
+      i += d.length;
+    } else if (rule == MalformedUtf8::AsLatin1) {
+      out += static_cast<char16_t>(static_cast<unsigned char>(text[i]));
+      ++i;
     } else {
-      out += static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
-      out += static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
+      out += u'\uFFFD';
+      i += d.length;
     }
   }
   return out;
 }
 
 std::string Utf8FromUtf16(std::u16string_view text) {
+  return NarrowText(text, CP_UTF8);
+}
+
+std::string NarrowText(std::u16string_view text, UINT codePage) {
   if (text.empty()) return {};
-  const std::u16string wide(text);
-  const int length = static_cast<int>(wide.size());
+  const int length = static_cast<int>(text.size());
   const int size =
-      WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
+      WideCharToMultiByte(codePage, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
+  if (size <= 0) return {};
   std::string out(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, out.data(), size, nullptr, nullptr);
+  WideCharToMultiByte(codePage, 0, text.data(), length, out.data(), size, nullptr, nullptr);
   return out;
 }
 

@@ -1,15 +1,26 @@
-// UTF-8, the text of the host (its command line, its window titles and typed text), to and
-// from the layer's UTF-16.
+// Whole texts between the layer's UTF-16 and the narrow encodings of the host: UTF-8 (its
+// command line, window titles, typed text and file paths) and the ANSI code page.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "../win_types.h"
+
 namespace handheld {
 
-// UTF-8 into UTF-16 units; a malformed sequence becomes U+FFFD.
-std::u16string Utf16FromUtf8(std::string_view text);
+// What becomes of bytes that are not well-formed UTF-8 (a byte that starts nothing, a sequence
+// cut short, an overlong form, an encoded surrogate, a value above U+10FFFF).
+enum class MalformedUtf8 {
+  Replace,   // the malformed sequence becomes one U+FFFD: text to be read by a user
+  AsLatin1,  // each of its bytes stands for itself (U+0080 to U+00FF): nothing is lost
+};
+
+std::u16string Utf16FromUtf8(std::string_view text, MalformedUtf8 rule = MalformedUtf8::Replace);
 // UTF-16 into UTF-8; an unpaired surrogate becomes U+FFFD.
 std::string Utf8FromUtf16(std::u16string_view text);
+// UTF-16 into a code page of WideCharToMultiByte (CP_ACP or CP_UTF8), the whole text however
+// long.
+std::string NarrowText(std::u16string_view text, UINT codePage);
 
 }  // namespace handheld
