@@ -32,6 +32,8 @@ bool WritePng(const Framebuffer& frame, const std::string& path) {
   image.width = static_cast<png_uint_32>(frame.width);
   image.height = static_cast<png_uint_32>(frame.height);
   image.format = PNG_FORMAT_RGB;
+  // A snapshot is written at every headless start: speed counts more than the last bytes.
+  image.flags = PNG_IMAGE_FLAG_FAST;
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
   if (!file) return false;
   const bool written =
