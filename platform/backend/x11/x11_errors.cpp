@@ -1,7 +1,6 @@
 // Xlib's error handlers for the desktop window (see x11_errors.h).
 #include "backend/x11/x11_errors.h"
 
-#include <X11/Xlib.h>
 #include <X11/Xproto.h>
 #include <unistd.h>
 
@@ -9,6 +8,8 @@
 #include <mutex>
 #include <set>
 #include <utility>
+
+#include "backend/x11/x11_library.h"
 
 namespace handheld {
 namespace {
@@ -26,7 +27,7 @@ int OnProtocolError(Display* display, XErrorEvent* error) {
   if (!reported.emplace(error->error_code, error->request_code).second) return 0;
   char text[128] = "";
   // Reads Xlib's error database only; no request goes to the server from inside the handler.
-  XGetErrorText(display, error->error_code, text, sizeof text);
+  X().GetErrorText(display, error->error_code, text, sizeof text);
   std::fprintf(stderr, "%s: X error ignored: %s (request %d.%d)\n", ProgramName().c_str(), text,
                error->request_code, error->minor_code);
   return 0;
@@ -42,10 +43,12 @@ int OnConnectionLost(Display* display) {
 
 }  // namespace
 
-void InstallX11ErrorHandlers(const std::string& program) {
+bool InstallX11ErrorHandlers(const std::string& program) {
+  if (LoadX11(nullptr) == nullptr) return false;
   ProgramName() = program;
-  XSetErrorHandler(OnProtocolError);
-  XSetIOErrorHandler(OnConnectionLost);
+  X().SetErrorHandler(OnProtocolError);
+  X().SetIOErrorHandler(OnConnectionLost);
+  return true;
 }
 
 }  // namespace handheld

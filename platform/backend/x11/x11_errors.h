@@ -11,6 +11,7 @@ namespace handheld {
 // A BadWindow (a message to a window that is gone: a drop source that left, a late wake-up of
 // a window being destroyed) is ignored; any other protocol error is reported once on standard
 // error under `program`'s name. A lost connection (the server ended) reports and exits with 2.
-void InstallX11ErrorHandlers(const std::string& program);
+// False when Xlib cannot be loaded (then no X connection can open either).
+bool InstallX11ErrorHandlers(const std::string& program);
 
 }  // namespace handheld

@@ -5,8 +5,7 @@
 #include "backend/x11/x11_presenter.h"
 
 #include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+#include <X11/keysym.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -18,6 +17,7 @@
 
 #include "backend/desktop_mapping.h"
 #include "backend/x11/x11_errors.h"
+#include "backend/x11/x11_library.h"
 #include "handheld/utf8.h"
 #include "win_messages.h"
 #include "window/input_queue.h"
@@ -111,14 +111,14 @@ class X11Presenter final : public Presenter {
         visual_(DefaultVisual(display, DefaultScreen(display))),
         depth_(DefaultDepth(display, DefaultScreen(display))),
         band_(static_cast<std::size_t>(kScreenWidth) * scale * kBandRows * scale) {
-    XInternAtoms(display_, const_cast<char**>(kAtomNames), kAtoms, False, atoms_);
+    X().InternAtoms(display_, const_cast<char**>(kAtomNames), kAtoms, False, atoms_);
     CreateWindow(program);
   }
   ~X11Presenter() override {
-    if (ic_ != nullptr) XDestroyIC(ic_);
-    if (im_ != nullptr) XCloseIM(im_);
-    if (!gone_) XDestroyWindow(display_, window_);
-    XCloseDisplay(display_);
+    if (ic_ != nullptr) X().DestroyIC(ic_);
+    if (im_ != nullptr) X().CloseIM(im_);
+    if (!gone_) X().DestroyWindow(display_, window_);
+    X().CloseDisplay(display_);
   }
   X11Presenter(const X11Presenter&) = delete;
   X11Presenter& operator=(const X11Presenter&) = delete;
@@ -133,27 +133,27 @@ class X11Presenter final : public Presenter {
     if (!shown_) {
       // Mapped and drawn in one flush: without a window manager the drawing lands at once;
       // with one, the Expose after the map draws it.
-      XMapWindow(display_, window_);
+      X().MapWindow(display_, window_);
       shown_ = true;
     }
     for (const RECT& area : areas) Send(area);
-    XFlush(display_);
+    X().Flush(display_);
   }
 
   void WaitForInput() override {
     if (HasInput()) return;
     if (!inputMethodTried_) OpenInputMethod();
-    XFlush(display_);
+    X().Flush(display_);
     bool posted = false;
     for (int taken = 0; !(posted && taken >= kMaxEventsPerWait);) {
-      if (XEventsQueued(display_, QueuedAfterReading) == 0) {
+      if (X().EventsQueued(display_, QueuedAfterReading) == 0) {
         if (posted) return;
         pollfd connection{ConnectionNumber(display_), POLLIN, 0};
         poll(&connection, 1, -1);
         continue;
       }
       XEvent event;
-      XNextEvent(display_, &event);
+      X().NextEvent(display_, &event);
       ++taken;
       posted = Handle(event) || posted;
     }
@@ -168,22 +168,22 @@ class X11Presenter final : public Presenter {
     attributes.bit_gravity = NorthWestGravity;
     attributes.event_mask = kEventMask;
     window_ =
-        XCreateWindow(display_, DefaultRootWindow(display_), 0, 0, static_cast<unsigned>(width),
-                      static_cast<unsigned>(height), 0, CopyFromParent, InputOutput, CopyFromParent,
-                      CWBackPixmap | CWBitGravity | CWEventMask, &attributes);
+        X().CreateWindow(display_, DefaultRootWindow(display_), 0, 0, static_cast<unsigned>(width),
+                         static_cast<unsigned>(height), 0, CopyFromParent, InputOutput,
+                         CopyFromParent, CWBackPixmap | CWBitGravity | CWEventMask, &attributes);
     XSizeHints size{};
     size.flags = PMinSize | PMaxSize;
     size.min_width = size.max_width = width;
     size.min_height = size.max_height = height;
-    XSetWMNormalHints(display_, window_, &size);
+    X().SetWMNormalHints(display_, window_, &size);
     std::string name = program;
     XClassHint hint{name.data(), name.data()};
-    XSetClassHint(display_, window_, &hint);
-    XChangeProperty(display_, window_, atoms_[kProtocols], XA_ATOM, 32, PropModeReplace,
-                    reinterpret_cast<unsigned char*>(&atoms_[kDeleteWindow]), 1);
+    X().SetClassHint(display_, window_, &hint);
+    X().ChangeProperty(display_, window_, atoms_[kProtocols], XA_ATOM, 32, PropModeReplace,
+                       reinterpret_cast<unsigned char*>(&atoms_[kDeleteWindow]), 1);
     const long pid = getpid();
-    XChangeProperty(display_, window_, atoms_[kNetWmPid], XA_CARDINAL, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(&pid), 1);
+    X().ChangeProperty(display_, window_, atoms_[kNetWmPid], XA_CARDINAL, 32, PropModeReplace,
+                       reinterpret_cast<const unsigned char*>(&pid), 1);
     gc_ = DefaultGC(display_, DefaultScreen(display_));
     const Channel red(visual_->red_mask), green(visual_->green_mask), blue(visual_->blue_mask);
     red_ = red, green_ = green, blue_ = blue;
@@ -196,31 +196,31 @@ class X11Presenter final : public Presenter {
     const std::string utf8 = Utf8FromUtf16(title);
     auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
     const int length = static_cast<int>(utf8.size());
-    XChangeProperty(display_, window_, atoms_[kNetWmName], atoms_[kUtf8String], 8, PropModeReplace,
-                    bytes, length);
+    X().ChangeProperty(display_, window_, atoms_[kNetWmName], atoms_[kUtf8String], 8,
+                       PropModeReplace, bytes, length);
     // WM_NAME is Latin-1 (STRING) where the title allows, UTF-8 otherwise.
     std::string latin1;
     const bool fits = std::all_of(title.begin(), title.end(), [](char16_t c) { return c < 0x100; });
     for (char16_t c : title) latin1 += static_cast<char>(c);
-    XChangeProperty(display_, window_, XA_WM_NAME, fits ? XA_STRING : atoms_[kUtf8String], 8,
-                    PropModeReplace,
-                    fits ? reinterpret_cast<const unsigned char*>(latin1.data()) : bytes,
-                    fits ? static_cast<int>(latin1.size()) : length);
+    X().ChangeProperty(display_, window_, XA_WM_NAME, fits ? XA_STRING : atoms_[kUtf8String], 8,
+                       PropModeReplace,
+                       fits ? reinterpret_cast<const unsigned char*>(latin1.data()) : bytes,
+                       fits ? static_cast<int>(latin1.size()) : length);
   }
 
   void SetIcon(const std::shared_ptr<const IconImage>& icon) {
     icon_ = icon;
     if (icon == nullptr || icon->width <= 0 || icon->height <= 0 ||
         icon->argb.size() != static_cast<std::size_t>(icon->width) * icon->height) {
-      XDeleteProperty(display_, window_, atoms_[kNetWmIcon]);
+      X().DeleteProperty(display_, window_, atoms_[kNetWmIcon]);
       return;
     }
     // Format 32 properties travel as longs, whatever their width.
     std::vector<long> words{icon->width, icon->height};
     for (std::uint32_t pixel : icon->argb) words.push_back(static_cast<long>(pixel));
-    XChangeProperty(display_, window_, atoms_[kNetWmIcon], XA_CARDINAL, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(words.data()),
-                    static_cast<int>(words.size()));
+    X().ChangeProperty(display_, window_, atoms_[kNetWmIcon], XA_CARDINAL, 32, PropModeReplace,
+                       reinterpret_cast<const unsigned char*>(words.data()),
+                       static_cast<int>(words.size()));
   }
 
   static RECT Around(const std::vector<RECT>& areas) {
@@ -264,9 +264,9 @@ class X11Presenter final : public Presenter {
   }
 
   void PutBand(int width, int height, int x, int y) {
-    XImage* image = XCreateImage(display_, visual_, static_cast<unsigned>(depth_), ZPixmap, 0,
-                                 nullptr, static_cast<unsigned>(width),
-                                 static_cast<unsigned>(height), 32, native_ ? width * 4 : 0);
+    XImage* image = X().CreateImage(display_, visual_, static_cast<unsigned>(depth_), ZPixmap, 0,
+                                    nullptr, static_cast<unsigned>(width),
+                                    static_cast<unsigned>(height), 32, native_ ? width * 4 : 0);
     if (image == nullptr) return;
     std::vector<char> converted;
     if (native_) {
@@ -286,8 +286,8 @@ class X11Presenter final : public Presenter {
         }
       }
     }
-    XPutImage(display_, window_, gc_, image, 0, 0, x, y, static_cast<unsigned>(width),
-              static_cast<unsigned>(height));
+    X().PutImage(display_, window_, gc_, image, 0, 0, x, y, static_cast<unsigned>(width),
+                 static_cast<unsigned>(height));
     image->data = nullptr;  // the pixels are not Xlib's to free
     XDestroyImage(image);
   }
@@ -298,21 +298,21 @@ class X11Presenter final : public Presenter {
     inputMethodTried_ = true;
     const char* current = std::setlocale(LC_CTYPE, nullptr);
     const std::string saved = current != nullptr ? current : "C";
-    if (std::setlocale(LC_CTYPE, "") != nullptr && XSupportsLocale()) {
-      XSetLocaleModifiers("");
-      im_ = XOpenIM(display_, nullptr, nullptr, nullptr);
-      if (im_ == nullptr && XSetLocaleModifiers("@im=none") != nullptr) {
-        im_ = XOpenIM(display_, nullptr, nullptr, nullptr);
+    if (std::setlocale(LC_CTYPE, "") != nullptr && X().SupportsLocale()) {
+      X().SetLocaleModifiers("");
+      im_ = X().OpenIM(display_, nullptr, nullptr, nullptr);
+      if (im_ == nullptr && X().SetLocaleModifiers("@im=none") != nullptr) {
+        im_ = X().OpenIM(display_, nullptr, nullptr, nullptr);
       }
       if (im_ != nullptr) {
-        ic_ = XCreateIC(im_, XNInputStyle, XIMPreeditNothing | XIMStatusNothing, XNClientWindow,
-                        window_, XNFocusWindow, window_, nullptr);
+        ic_ = X().CreateIC(im_, XNInputStyle, XIMPreeditNothing | XIMStatusNothing, XNClientWindow,
+                           window_, XNFocusWindow, window_, nullptr);
       }
       if (ic_ != nullptr) {
         long filtered = 0;
-        XGetICValues(ic_, XNFilterEvents, &filtered, nullptr);
-        XSelectInput(display_, window_, kEventMask | filtered);
-        XSetICFocus(ic_);
+        X().GetICValues(ic_, XNFilterEvents, &filtered, nullptr);
+        X().SelectInput(display_, window_, kEventMask | filtered);
+        X().SetICFocus(ic_);
       }
     }
     std::setlocale(LC_CTYPE, saved.c_str());
@@ -324,11 +324,11 @@ class X11Presenter final : public Presenter {
     if (ic_ != nullptr && key.type == KeyPress) {
       std::string buffer(32, '\0');
       Status status = 0;
-      int length = Xutf8LookupString(ic_, &key, buffer.data(), static_cast<int>(buffer.size()),
-                                     &sym, &status);
+      int length = X().utf8LookupString(ic_, &key, buffer.data(), static_cast<int>(buffer.size()),
+                                        &sym, &status);
       if (status == XBufferOverflow) {
         buffer.resize(static_cast<std::size_t>(length));
-        length = Xutf8LookupString(ic_, &key, buffer.data(), length, &sym, &status);
+        length = X().utf8LookupString(ic_, &key, buffer.data(), length, &sym, &status);
       }
       if (status == XLookupChars || status == XLookupBoth) {
         *text = Utf16FromUtf8(std::string_view(buffer.data(), static_cast<std::size_t>(length)));
@@ -336,7 +336,7 @@ class X11Presenter final : public Presenter {
       return status == XLookupKeySym || status == XLookupBoth ? sym : NoSymbol;
     }
     char latin1[32];
-    const int length = XLookupString(&key, latin1, sizeof latin1, &sym, nullptr);
+    const int length = X().LookupString(&key, latin1, sizeof latin1, &sym, nullptr);
     if (key.type != KeyPress) return sym;
     for (int i = 0; i < length; ++i)
       *text += static_cast<char16_t>(static_cast<unsigned char>(latin1[i]));
@@ -383,7 +383,7 @@ class X11Presenter final : public Presenter {
 
   // Turns one X event into input; true when it posted any.
   bool Handle(XEvent& event) {
-    if (XFilterEvent(&event, None)) return false;  // the input method's, a part of a sequence
+    if (X().FilterEvent(&event, None)) return false;  // the input method's, a part of a sequence
     switch (event.type) {
       case Expose: {
         const XExposeEvent& e = event.xexpose;
@@ -418,13 +418,13 @@ class X11Presenter final : public Presenter {
         PostInput(InputEvent{InputEvent::Kind::Close});
         return true;
       case FocusIn:
-        if (ic_ != nullptr) XSetICFocus(ic_);
+        if (ic_ != nullptr) X().SetICFocus(ic_);
         return false;
       case FocusOut:
-        if (ic_ != nullptr) XUnsetICFocus(ic_);
+        if (ic_ != nullptr) X().UnsetICFocus(ic_);
         return false;
       case MappingNotify:
-        XRefreshKeyboardMapping(&event.xmapping);
+        X().RefreshKeyboardMapping(&event.xmapping);
         return false;
       default:
         return false;
@@ -455,8 +455,11 @@ class X11Presenter final : public Presenter {
 
 std::unique_ptr<Presenter> OpenX11Window(const std::string& program, int scale,
                                          std::string* error) {
-  InstallX11ErrorHandlers(program);
-  Display* display = XOpenDisplay(nullptr);
+  if (!InstallX11ErrorHandlers(program)) {
+    LoadX11(error);
+    return nullptr;
+  }
+  Display* display = X().OpenDisplay(nullptr);
   if (display == nullptr) {
     const char* name = std::getenv("DISPLAY");
     if (error != nullptr) {
@@ -468,7 +471,7 @@ std::unique_ptr<Presenter> OpenX11Window(const std::string& program, int scale,
   const Visual* visual = DefaultVisual(display, DefaultScreen(display));
   if (visual->c_class != TrueColor) {
     if (error != nullptr) *error = "the X display's default visual is not TrueColor";
-    XCloseDisplay(display);
+    X().CloseDisplay(display);
     return nullptr;
   }
   return std::make_unique<X11Presenter>(display, scale, program);

@@ -1,0 +1,44 @@
+// Loads Xlib at run time (see x11_library.h).
+#include "backend/x11/x11_library.h"
+
+#include <dlfcn.h>
+
+namespace handheld {
+namespace {
+
+X11Library g_x11;
+
+template <typename Function>
+bool Resolve(void* library, const char* name, Function* function) {
+  *function = reinterpret_cast<Function>(dlsym(library, name));
+  return *function != nullptr;
+}
+
+}  // namespace
+
+const X11Library* LoadX11(std::string* error) {
+  X11Library& x = g_x11;
+  static std::string failure = [&x] {
+    void* library = dlopen("libX11.so.6", RTLD_NOW | RTLD_GLOBAL);
+    if (library == nullptr) return std::string("cannot load Xlib: ") + dlerror();
+#define HANDHELD_X11_RESOLVE(name) \
+  if (!Resolve(library, "X" #name, &x.name)) return std::string("Xlib lacks X" #name);
+    HANDHELD_X11_FUNCTIONS(HANDHELD_X11_RESOLVE)
+#undef HANDHELD_X11_RESOLVE
+    if (!Resolve(library, "Xutf8LookupString", &x.utf8LookupString)) {
+      return std::string("Xlib lacks Xutf8LookupString");
+    }
+    return std::string();
+  }();
+  if (!failure.empty()) {
+    if (error != nullptr) *error = failure;
+    return nullptr;
+  }
+  return &x;
+}
+
+const X11Library& X() {
+  return g_x11;
+}
+
+}  // namespace handheld
