@@ -17,15 +17,14 @@ bool Resolve(void* library, const char* name, Function* function) {
 }  // namespace
 
 const X11Library* LoadX11(std::string* error) {
-  X11Library& x = g_x11;
-  static std::string failure = [&x] {
+  static std::string failure = [] {
     void* library = dlopen("libX11.so.6", RTLD_NOW | RTLD_GLOBAL);
     if (library == nullptr) return std::string("cannot load Xlib: ") + dlerror();
 #define HANDHELD_X11_RESOLVE(name) \
-  if (!Resolve(library, "X" #name, &x.name)) return std::string("Xlib lacks X" #name);
+  if (!Resolve(library, "X" #name, &g_x11.name)) return std::string("Xlib lacks X" #name);
     HANDHELD_X11_FUNCTIONS(HANDHELD_X11_RESOLVE)
 #undef HANDHELD_X11_RESOLVE
-    if (!Resolve(library, "Xutf8LookupString", &x.utf8LookupString)) {
+    if (!Resolve(library, "Xutf8LookupString", &g_x11.utf8LookupString)) {
       return std::string("Xlib lacks Xutf8LookupString");
     }
     return std::string();
@@ -34,7 +33,7 @@ const X11Library* LoadX11(std::string* error) {
     if (error != nullptr) *error = failure;
     return nullptr;
   }
-  return &x;
+  return &g_x11;
 }
 
 const X11Library& X() {
