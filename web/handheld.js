@@ -184,7 +184,10 @@
     async appendToLog(name, bytes) {
       try {
         const kept = await appendToLog(name, bytes);
-        if (kept) refreshDownload();
+        if (kept) {
+          refreshDownload();
+          if (saves) saves.postMessage(name);
+        }
         return kept;
       } catch (error) {
         return false;
@@ -289,6 +292,14 @@
   });
 
   // ---- The log's download link ----
+
+  // The other pages of the site hear of every save, so that their links offer the whole log.
+  const saves = 'BroadcastChannel' in window ? new BroadcastChannel('handheld-log-saves') : null;
+  if (saves) {
+    saves.onmessage = (event) => {
+      if (event.data === logName) refreshDownload();
+    };
+  }
 
   let downloadUrl = null;
   async function refreshDownload() {

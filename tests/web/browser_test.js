@@ -181,6 +181,44 @@ describe('the programs in the browser', () => {
     }
   });
 
+  test('two pages that save at once both append their block', async () => {
+    const fill = (mark) => [
+      {tap: [kPerformanceX, kRowY(0)]}, {type: mark}, {tap: [kToPointsX, kRowY(0)]},
+      {tap: [12, 307]},
+    ];
+    const blocks = ['10.5', '11.25'].map(
+        (mark) => session.playHeadless(kTools, 'tenscore', tenscore.logName,
+                                       [...fill(mark), {tap: [22, 264]}]).log);
+    const before = fs.readFileSync(path.join(downloads, tenscore.logName));
+    const pages = [await browser.newPage(), await browser.newPage()];
+    try {
+      for (const [i, mark] of ['10.5', '11.25'].entries()) {
+        await pages[i].goto(`${origin}/tenscore.html`);
+        await session.playInBrowser(pages[i], fill(mark));
+      }
+      // Both taps on File > Save go out before either page has handled its own.
+      const boxes = await Promise.all(pages.map((p) => session.canvasBox(p)));
+      await Promise.all(pages.map((p, i) => {
+        const at = session.pagePoint(boxes[i], 22, 264);
+        return p.click(at.x, at.y);
+      }));
+      for (const p of pages) await session.settle(p);
+      // Each page's link follows the other page's save too.
+      const log = Buffer.from(await pages[0].waitUntil(`(async () => {
+        const a = document.getElementById('download');
+        if (!a.hasAttribute('href')) return null;
+        const data = new Uint8Array(await (await fetch(a.href)).arrayBuffer());
+        return data.length > ${before.length + blocks[0].length} ?
+            btoa(String.fromCharCode(...data)) : null;
+      })()`), 'base64');
+      const either = [Buffer.concat([before, blocks[0], blocks[1]]),
+                      Buffer.concat([before, blocks[1], blocks[0]])];
+      assert.ok(either.some((expected) => log.equals(expected)), log.toString('latin1'));
+    } finally {
+      for (const p of pages) await p.close();
+    }
+  });
+
   test('the screen takes the largest whole scale of device pixels that fits', async () => {
     // viewport width, height (CSS pixels), device pixel ratio, the scale that fits
     const cases = [
