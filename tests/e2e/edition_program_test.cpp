@@ -225,19 +225,6 @@ TEST(EditionProgram, AboutBoxShowsItsOwnPicture) {
   EXPECT_FALSE(IsWindow(box));
 }
 
-std::filesystem::path LogBesideProgram(const std::string& name) {
-  WCHAR path[4096];
-  GetModuleFileNameW(nullptr, path, 4096);
-  return std::filesystem::path(Narrow(path)).parent_path() / name;
-}
-
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 std::string Block(const std::string& date, const std::vector<std::string>& lines) {
   std::string block;
   for (const std::string& line : lines) block += date + "," + line + "\r\n";
@@ -246,7 +233,7 @@ std::string Block(const std::string& date, const std::vector<std::string>& lines
 
 TEST(EditionProgram, ScoresMarksAndHandTimesAndSavesToItsOwnLog) {
   const Expected& e = ThisProgram();
-  const std::filesystem::path log = LogBesideProgram(e.logFileName);
+  const std::filesystem::path log = BesideThisProgram(e.logFileName);
   std::filesystem::remove(log);
   ProgramRun run;
   ScoreAndInvert(run, e.track);
@@ -276,7 +263,7 @@ TEST(EditionProgram, ScoresMarksAndHandTimesAndSavesToItsOwnLog) {
       quoted(e.track.label) + "," + quoted(e.handTime) + "," + quoted(e.handPoints),
       quoted(e.field.label) + "," + quoted(e.field.needed) + "," + quoted(e.field.points),
       "\"******** Total points (so far) ********\",\"" + std::to_string(total) + "\""};
-  const std::string saved = ReadAll(log);
+  const std::string saved = ReadFileBytes(log);
   EXPECT_TRUE(saved == Block(before, lines) || saved == Block(after, lines)) << saved;
   std::filesystem::remove(log);
 }

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "controls/sheet_layout.h"
 #include "handheld/platform_reset.h"
@@ -148,6 +150,15 @@ std::string Narrow(const std::u16string& text) {
   std::string out;
   for (char16_t c : text) out.push_back(c < 0x80 ? static_cast<char>(c) : '?');
   return out;
+}
+
+std::filesystem::path BesideThisProgram(const std::string& fileName) {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / fileName;
+}
+
+std::string ReadFileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 std::string LogDateField() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <thread>
@@ -53,5 +54,9 @@ class ProgramRun {
 
 std::u16string TextOf(HWND window);
 std::string Narrow(const std::u16string& text);
+// A file beside the running test program, named as the file system names its directory
+// (byte for byte, without the layer's path decoding), and a file's whole content.
+std::filesystem::path BesideThisProgram(const std::string& fileName);
+std::string ReadFileBytes(const std::filesystem::path& path);
 // Today's date as the log writes it, quotes included: "\"05/21/2006/\"".
 std::string LogDateField();

@@ -2,26 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "shell/app_shell.h"
 #include "tests/e2e/program_harness.h"
 
 namespace {
-
-std::filesystem::path LogBesideProgram() {
-  WCHAR path[4096];
-  GetModuleFileNameW(nullptr, path, 4096);
-  return std::filesystem::path(Narrow(path)).parent_path() / "tenscore.txt";
-}
-
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // The box's text is that of its static child.
 std::u16string BoxText(HWND box) {
@@ -33,7 +18,7 @@ std::u16string BoxText(HWND box) {
 }
 
 TEST(SaveThroughTheProgram, ReportsTheFileAndAppendsTheBlock) {
-  const std::filesystem::path log = LogBesideProgram();
+  const std::filesystem::path log = BesideThisProgram("tenscore.txt");
   std::filesystem::remove(log);
   ProgramRun run;
   run.TypeInto(0, 1, u"10.5");
@@ -57,7 +42,7 @@ TEST(SaveThroughTheProgram, ReportsTheFileAndAppendsTheBlock) {
     return d + ",\"100 m (sec)\",\"10.5\",\"975\"\r\n" + d + ",\"400 m (sec)\",\"\",\"899\"\r\n" +
            d + ",\"******** Total points (so far) ********\",\"1874\"\r\n";
   };
-  const std::string saved = ReadAll(log);
+  const std::string saved = ReadFileBytes(log);
   EXPECT_TRUE(saved == block(before) || saved == block(after)) << saved;
   EXPECT_EQ(TextOf(run.TotalValue()), u"1874");
   std::filesystem::remove(log);

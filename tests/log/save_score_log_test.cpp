@@ -1,7 +1,10 @@
 // SaveScoreLog on the headless screen: the message box it shows, Enter closing it, and the
 // block it leaves in the log beside the running program.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -12,7 +15,6 @@
 #include "fake_sheet_view.h"
 #include "handheld/headless_screen.h"
 #include "handheld/platform_reset.h"
-#include "log/log_path.h"
 #include "log/score_log.h"
 #include "temp_dir.h"
 
@@ -33,9 +35,12 @@ std::u16string MessageOf(HWND box) {
   return {};
 }
 
+// The log's place as the file system names it, byte for byte, found without the program's own
+// path decoding. (The log's names are ASCII.)
 std::filesystem::path LogBesideThisProgram(const Edition& edition) {
-  return std::filesystem::path(
-      LogPathFromProgramPath(ProgramFilePath(nullptr), edition.logFileName));
+  const std::u16string name = edition.logFileName;
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() /
+         std::string(name.begin(), name.end());
 }
 
 LRESULT MainProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -140,6 +145,50 @@ TEST(SaveScoreLog, ReportsEachOutcomeInAMessageBoxThatEnterCloses) {
       EXPECT_TRUE(bytes.ends_with(",\"******** Total points (so far) ********\",\"975\"\r\n"));
     }
     std::filesystem::remove_all(log);
+  }
+}
+
+// Runs the test above in a copy of this program placed in a folder of each kind of name: the
+// saves must land beside the copy, byte for byte. A folder whose name is not UTF-8 has its
+// UTF-8 spelling beside it, where a save through a re-encoded path would go instead.
+TEST(SaveScoreLog, SavesBesideTheProgramWhateverItsFolderIsNamed) {
+  struct Case {
+    const char* what;
+    std::string folder;
+    std::string decoy;  // empty: none
+  };
+  const Case cases[] = {
+      {"ASCII", "scores", ""},
+      {"UTF-8", "jos\xC3\xA9", ""},
+      {"Latin-1", "caf\xE9", "caf\xC3\xA9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const std::filesystem::path folder = dir.path() / c.folder;
+    std::filesystem::create_directory(folder);
+    if (!c.decoy.empty()) std::filesystem::create_directory(dir.path() / c.decoy);
+    const std::filesystem::path copy = folder / "save_score_log_test";
+    std::filesystem::copy_file("/proc/self/exe", copy);
+    const std::string output = (dir.path() / "output.txt").string();
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      ::dup2(out, 1);
+      ::dup2(out, 2);
+      ::execl(copy.c_str(), copy.c_str(),
+              "--gtest_filter=SaveScoreLog.ReportsEachOutcomeInAMessageBoxThatEnterCloses",
+              static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadFileBytes(output);
+    if (!c.decoy.empty()) {
+      EXPECT_TRUE(std::filesystem::is_empty(dir.path() / c.decoy));
+    }
   }
 }
 
