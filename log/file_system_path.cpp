@@ -4,5 +4,5 @@
 #include "handheld/utf8.h"
 
 std::string FileSystemPath(std::u16string_view path) {
-  return handheld::Utf8FromUtf16(path);
+  return handheld::Utf8FromUtf16(path, handheld::MalformedUtf8::AsLowSurrogates);
 }

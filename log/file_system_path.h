@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
-// UTF-8: the encoding the layer decodes the program's own path from (GetModuleFileNameW), so
-// that a directory named in any script is found again. An unpaired surrogate becomes U+FFFD.
+// UTF-8, as the layer decodes the program's own path (GetModuleFileNameW): the bytes of a name
+// that is not UTF-8, kept there as U+DC80 to U+DCFF, become those bytes again, so that the
+// program's directory is found whatever its name. Any other unpaired surrogate becomes U+FFFD.
 std::string FileSystemPath(std::u16string_view path);

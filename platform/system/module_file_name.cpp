@@ -12,10 +12,12 @@ namespace {
 std::u16string ProgramPath() {
   std::unique_ptr<char, decltype(&std::free)> resolved(realpath("/proc/self/exe", nullptr),
                                                        &std::free);
-  // A byte of the path that is not UTF-8 stands for itself, so that no path is lost whatever its
+  // A byte of the path that is not UTF-8 is kept as an escape that encoding the path turns
+  // back into that byte, so that the path reaches the file system as it came, whatever its
   // encoding.
-  return resolved ? handheld::Utf16FromUtf8(resolved.get(), handheld::MalformedUtf8::AsLatin1)
-                  : std::u16string();
+  return resolved
+             ? handheld::Utf16FromUtf8(resolved.get(), handheld::MalformedUtf8::AsLowSurrogates)
+             : std::u16string();
 }
 
 }  // namespace

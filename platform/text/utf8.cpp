@@ -60,8 +60,8 @@ std::u16string Utf16FromUtf8(std::string_view text, MalformedUtf8 rule) {
     if (d.valid) {
       AppendUtf16(d.cp, out);
       i += d.length;
-    } else if (rule == MalformedUtf8::AsLatin1) {
-      out += static_cast<char16_t>(static_cast<unsigned char>(text[i]));
+    } else if (rule == MalformedUtf8::AsLowSurrogates) {
+      out += static_cast<char16_t>(0xDC00 + static_cast<unsigned char>(text[i]));
       ++i;
     } else {
       out += u'\uFFFD';
@@ -71,8 +71,21 @@ std::u16string Utf16FromUtf8(std::string_view text, MalformedUtf8 rule) {
   return out;
 }
 
-std::string Utf8FromUtf16(std::u16string_view text) {
-  return NarrowText(text, CP_UTF8);
+std::string Utf8FromUtf16(std::u16string_view text, MalformedUtf8 rule) {
+  if (rule != MalformedUtf8::AsLowSurrogates) return NarrowText(text, CP_UTF8);
+  // The runs between escaped bytes are encoded as usual; an escaped byte is the byte itself.
+  // (A high surrogate right before one is unpaired: the two never form a pair here.)
+  std::string out;
+  std::size_t run = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    const bool escaped = i < text.size() && text[i] >= 0xDC80 && text[i] <= 0xDCFF &&
+                         (i == 0 || text[i - 1] < 0xD800 || text[i - 1] > 0xDBFF);
+    if (i < text.size() && !escaped) continue;
+    out += NarrowText(text.substr(run, i - run), CP_UTF8);
+    if (escaped) out += static_cast<char>(text[i] - 0xDC00);
+    run = i + 1;
+  }
+  return out;
 }
 
 std::string NarrowText(std::u16string_view text, UINT codePage) {

@@ -57,6 +57,8 @@ TEST(FileSystemPath, EncodesInUtf8AsTheProgramPathIsDecoded) {
   EXPECT_EQ(FileSystemPath(std::u16string(u"/a") + char16_t{0xD800} + u"b"),
             "/a\xef\xbf\xbd"
             "b");
+  // The bytes of a name that is not UTF-8, as the program's path keeps them.
+  EXPECT_EQ(FileSystemPath(u"/caf\xDCE9/tenscore.txt"), "/caf\xE9/tenscore.txt");
 }
 
 TEST(FileSystemPath, LogBesideAProgramInANonAsciiDirectoryIsFound) {

@@ -34,24 +34,37 @@ TEST(Utf8, Utf8TextBecomesUtf16Units) {
   for (const Case& c : cases) EXPECT_EQ(Utf16FromUtf8(c.utf8), c.utf16) << c.utf8;
 }
 
-// Under the Latin-1 rule each byte of a malformed sequence stands for itself, and well-formed
-// text reads as under the replacement rule.
-TEST(Utf8, MalformedBytesKeptAsLatin1) {
+// Under the low-surrogate rule each byte of a malformed sequence becomes U+DC00 + the byte, and
+// well-formed text reads as under the replacement rule; the same rule encodes every text back
+// into its bytes.
+TEST(Utf8, MalformedBytesKeptAsLowSurrogatesComeBackWhole) {
   struct Case {
     std::string utf8;
     std::u16string utf16;
   } cases[] = {
       {"caf\xC3\xA9", u"caf\u00E9"},
       {"\xF0\x9D\x84\x9E", u"\xD834\xDD1E"},
-      {"caf\xE9", u"caf\u00E9"},                // a Latin-1 name
-      {"\xE2\x82x", u"\u00E2\u0082x"},          // cut short: both bytes kept
-      {"\xC0\xAF", u"\u00C0\u00AF"},            // overlong '/' is not a '/'
-      {"\xED\xA0\x80", u"\u00ED\u00A0\u0080"},  // an encoded surrogate
-      {"\xFF", u"\u00FF"},
+      {"caf\xE9", u"caf\xDCE9"},                // a Latin-1 name
+      {"\xE2\x82x", u"\xDCE2\xDC82x"},          // cut short: both bytes kept
+      {"\xC0\xAF", u"\xDCC0\xDCAF"},            // overlong '/' is not a '/'
+      {"\xED\xB3\xA9", u"\xDCED\xDCB3\xDCA9"},  // an encoded escape is no escape
+      {"\xF0\x9D\x84", u"\xDCF0\xDC9D\xDC84"},  // a pair's lead cut short
+      {"\xFF\x80", u"\xDCFF\xDC80"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Utf16FromUtf8(c.utf8, MalformedUtf8::AsLatin1), c.utf16) << c.utf8;
+    EXPECT_EQ(Utf16FromUtf8(c.utf8, MalformedUtf8::AsLowSurrogates), c.utf16) << c.utf8;
+    EXPECT_EQ(Utf8FromUtf16(c.utf16, MalformedUtf8::AsLowSurrogates), c.utf8) << c.utf8;
   }
+  // Unpaired surrogates that stand for no byte still become U+FFFD; a high surrogate before an
+  // escaped byte makes a pair, as it does anywhere.
+  EXPECT_EQ(Utf8FromUtf16(u"a\xD834"
+                          u"b\xDC41\xDC7F",
+                          MalformedUtf8::AsLowSurrogates),
+            "a\xEF\xBF\xBD"
+            "b\xEF\xBF\xBD\xEF\xBF\xBD");
+  EXPECT_EQ(Utf8FromUtf16(u"\xD834\xDCE9", MalformedUtf8::AsLowSurrogates), "\xF0\x9D\x83\xA9");
+  // Under the replacement rule the escapes are unpaired surrogates like any other.
+  EXPECT_EQ(Utf8FromUtf16(u"caf\xDCE9"), "caf\xEF\xBF\xBD");
 }
 
 TEST(Utf8, Utf16TextBecomesUtf8) {

@@ -12,13 +12,18 @@ namespace handheld {
 // What becomes of bytes that are not well-formed UTF-8 (a byte that starts nothing, a sequence
 // cut short, an overlong form, an encoded surrogate, a value above U+10FFFF).
 enum class MalformedUtf8 {
-  Replace,   // the malformed sequence becomes one U+FFFD: text to be read by a user
-  AsLatin1,  // each of its bytes stands for itself (U+0080 to U+00FF): nothing is lost
+  // The malformed sequence becomes one U+FFFD: text to be read by a user.
+  Replace,
+  // Each of its bytes b becomes the lone low surrogate U+DC00 + b (U+DC80 to U+DCFF), which no
+  // well-formed text holds, and which Utf8FromUtf16 under the same rule turns back into b: a
+  // file path of any bytes comes back byte for byte.
+  AsLowSurrogates,
 };
 
 std::u16string Utf16FromUtf8(std::string_view text, MalformedUtf8 rule = MalformedUtf8::Replace);
-// UTF-16 into UTF-8; an unpaired surrogate becomes U+FFFD.
-std::string Utf8FromUtf16(std::u16string_view text);
+// UTF-16 into UTF-8. An unpaired surrogate becomes U+FFFD, except under AsLowSurrogates, where
+// U+DC80 to U+DCFF become the bytes 0x80 to 0xFF again.
+std::string Utf8FromUtf16(std::u16string_view text, MalformedUtf8 rule = MalformedUtf8::Replace);
 // UTF-16 into a code page of WideCharToMultiByte (CP_ACP or CP_UTF8), the whole text however
 // long.
 std::string NarrowText(std::u16string_view text, UINT codePage);
