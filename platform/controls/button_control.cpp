@@ -3,6 +3,7 @@
 #include "controls/control_procs.h"
 #include "controls/control_support.h"
 #include "win_gdi.h"
+#include "window/ui_state.h"
 
 namespace handheld {
 namespace {
@@ -18,8 +19,7 @@ struct ButtonState {
 };
 
 StateTable<ButtonState>& States() {
-  static StateTable<ButtonState> table;
-  return table;
+  return Ui().Get<StateTable<ButtonState>>();
 }
 
 bool IsDefaultButton(HWND hwnd) {

@@ -11,6 +11,7 @@
 #include "controls/control_procs.h"
 #include "controls/control_support.h"
 #include "win_gdi.h"
+#include "window/ui_state.h"
 
 namespace handheld {
 namespace {
@@ -27,8 +28,7 @@ struct EditState {
 };
 
 StateTable<EditState>& States() {
-  static StateTable<EditState> table;
-  return table;
+  return Ui().Get<StateTable<EditState>>();
 }
 
 // Pixels between the border (if any) and the text, on either side.

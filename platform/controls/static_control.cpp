@@ -3,6 +3,7 @@
 #include "controls/control_procs.h"
 #include "controls/control_support.h"
 #include "win_gdi.h"
+#include "window/ui_state.h"
 
 namespace handheld {
 namespace {
@@ -16,8 +17,7 @@ struct StaticState {
 };
 
 StateTable<StaticState>& States() {
-  static StateTable<StaticState> table;
-  return table;
+  return Ui().Get<StateTable<StaticState>>();
 }
 
 bool IsBitmapStatic(HWND hwnd) {

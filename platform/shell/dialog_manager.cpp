@@ -11,6 +11,7 @@
 #include "shell/shell_windows.h"
 #include "win_gdi.h"
 #include "win_resources.h"
+#include "window/ui_state.h"
 
 namespace handheld {
 namespace {
@@ -35,8 +36,7 @@ struct DialogTable {
 };
 
 DialogTable& Dialogs() {
-  static DialogTable table;
-  return table;
+  return Ui().Get<DialogTable>();
 }
 
 std::shared_ptr<DialogState> FindState(HWND box) {
@@ -276,11 +276,6 @@ INT_PTR RunModalDialog(HWND box, HWND owner, LPARAM initParam) {
   // The loop that runs the whole program must see the quit too.
   if (quit) PostQuitMessage(quitCode);
   return state->ended ? state->result : 0;
-}
-
-void ForgetDialogs() {
-  Dialogs().boxes.clear();
-  Dialogs().pending.reset();
 }
 
 }  // namespace handheld

@@ -9,6 +9,7 @@
 #include "handheld/screen.h"
 #include "shell/shell_windows.h"
 #include "win_gdi.h"
+#include "window/ui_state.h"
 
 namespace handheld {
 namespace {
@@ -50,8 +51,7 @@ struct PanelState {
 };
 
 PanelState& Panel() {
-  static PanelState panel;
-  return panel;
+  return Ui().Get<PanelState>();
 }
 
 int KeyAt(POINT client) {
@@ -154,10 +154,6 @@ void LowerPanel() {
 
 bool InputPanelIsUp() {
   return Panel().up && IsWindow(Panel().window);
-}
-
-void ForgetInputPanel() {
-  Panel() = PanelState{};
 }
 
 }  // namespace handheld

@@ -12,6 +12,7 @@
 #include "shell/shell_windows.h"
 #include "win_gdi.h"
 #include "win_resources.h"
+#include "window/ui_state.h"
 
 namespace handheld {
 namespace {
@@ -167,8 +168,7 @@ LRESULT MenuBarWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 MenuBarState& MenuBar() {
-  static MenuBarState bar;
-  return bar;
+  return Ui().Get<MenuBarState>();
 }
 
 void MenuBarPressAfterPopup(POINT screen, int closedButton) {
@@ -190,10 +190,6 @@ void MenuBarPressAfterPopup(POINT screen, int closedButton) {
 HWND MenuBarWindow() {
   HWND window = MenuBar().window;
   return IsWindow(window) ? window : nullptr;
-}
-
-void ForgetMenuBar() {
-  MenuBar() = MenuBarState{};
 }
 
 }  // namespace handheld

@@ -10,6 +10,7 @@
 #include "shell/shell_hooks.h"
 #include "shell/shell_windows.h"
 #include "win_gdi.h"
+#include "window/ui_state.h"
 
 namespace handheld {
 namespace {
@@ -25,8 +26,7 @@ struct PopupState {
 };
 
 PopupState& Popup() {
-  static PopupState popup;
-  return popup;
+  return Ui().Get<PopupState>();
 }
 
 int ItemAt(HWND hwnd, POINT client) {
@@ -191,10 +191,6 @@ void CloseMenuPopup() {
 HWND MenuPopupWindow() {
   HWND window = Popup().window;
   return IsWindow(window) ? window : nullptr;
-}
-
-void ForgetMenuPopup() {
-  Popup() = PopupState{};
 }
 
 }  // namespace handheld

@@ -8,6 +8,7 @@
 #include "shell/shell_hooks.h"
 #include "shell/shell_windows.h"
 #include "win_gdi.h"
+#include "window/ui_state.h"
 #include "window/window_events.h"
 
 namespace handheld {
@@ -23,8 +24,7 @@ struct NavigationBarState {
 };
 
 NavigationBarState& NavigationBar() {
-  static NavigationBarState bar;
-  return bar;
+  return Ui().Get<NavigationBarState>();
 }
 
 std::u16string TitleOf(HWND window) {
@@ -101,9 +101,5 @@ void UpdateNavigationBar() {
 // Registered when the shell is loaded; the layer's link keeps this file in every program.
 extern "C" const bool handheld_navigation_bar_listens =
     (ListenForTitleChanges(&UpdateNavigationBar), true);
-
-void ForgetNavigationBar() {
-  NavigationBar() = NavigationBarState{};
-}
 
 }  // namespace handheld

@@ -8,7 +8,5 @@ namespace handheld {
 // The open menu popup, null when none. While it is open it takes the keyboard, as the
 // platform's menus do.
 HWND MenuPopupWindow();
-// Part of ResetPlatform: forgets the menu bar, the input panel and any open popup.
-void ResetShellState();
 
 }  // namespace handheld

@@ -29,10 +29,4 @@ void DrawLabel(HDC hdc, HFONT font, COLORREF color, const std::u16string& text, 
 // Whether the input panel is up.
 bool InputPanelIsUp();
 
-void ForgetDialogs();
-void ForgetMenuBar();
-void ForgetMenuPopup();
-void ForgetInputPanel();
-void ForgetNavigationBar();
-
 }  // namespace handheld

@@ -5,6 +5,7 @@
 
 #include "shell/shell_hooks.h"
 #include "window/message_queue.h"
+#include "window/ui_state.h"
 #include "window/window_state.h"
 
 namespace handheld::wm {
@@ -12,8 +13,14 @@ namespace {
 
 constexpr WPARAM kLeftButtonDown = 0x0001;  // MK_LBUTTON
 
-bool stylusDown = false;
-std::bitset<256> keysDown;  // by virtual key, as the keyboard reported them
+struct InputRouting {
+  bool stylusDown = false;
+  std::bitset<256> keysDown;  // by virtual key, as the keyboard reported them
+};
+
+InputRouting& Routing() {
+  return Ui().Get<InputRouting>();
+}
 
 LPARAM PackPoint(POINT p) {
   return MAKELPARAM(static_cast<WORD>(static_cast<short>(p.x)),
@@ -22,6 +29,7 @@ LPARAM PackPoint(POINT p) {
 
 void RouteStylus(const InputEvent& event) {
   const POINT screen{event.x, event.y};
+  bool& stylusDown = Routing().stylusDown;
   const bool wasDown = stylusDown;
   if (event.kind == InputEvent::Kind::StylusDown) stylusDown = true;
   if (event.kind == InputEvent::Kind::StylusUp) stylusDown = false;
@@ -58,6 +66,7 @@ HWND KeyTarget() {
 }
 
 void RouteKey(const InputEvent& event) {
+  auto& keysDown = Routing().keysDown;
   if (event.kind != InputEvent::Kind::Character && event.key < keysDown.size()) {
     keysDown[event.key] = event.kind == InputEvent::Kind::KeyDown;
   }
@@ -100,15 +109,10 @@ void RouteInput(const InputEvent& event) {
   }
 }
 
-void ResetInputRouting() {
-  stylusDown = false;
-  keysDown.reset();
-}
-
 }  // namespace handheld::wm
 
 SHORT GetKeyState(int virtualKey) {
-  const auto& down = handheld::wm::keysDown;
+  const auto& down = handheld::wm::Routing().keysDown;
   const bool isDown = virtualKey >= 0 && static_cast<std::size_t>(virtualKey) < down.size() &&
                       down[static_cast<std::size_t>(virtualKey)];
   return isDown ? static_cast<SHORT>(0x8000) : 0;

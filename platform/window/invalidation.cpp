@@ -4,14 +4,18 @@
 
 #include "handheld/screen.h"
 #include "window/painting.h"
+#include "window/ui_state.h"
 #include "window/window_state.h"
 
 namespace handheld::wm {
 namespace {
 
+struct InvalidAreaList {
+  std::vector<RECT> areas;
+};
+
 std::vector<RECT>& InvalidAreas() {
-  static std::vector<RECT> areas;
-  return areas;
+  return Ui().Get<InvalidAreaList>().areas;
 }
 
 // The parts of `a` outside `b`: at most four bands.
@@ -63,10 +67,6 @@ std::vector<RECT> TakeInvalidAreasWithin(const RECT& area) {
   }
   InvalidAreas() = std::move(kept);
   return taken;
-}
-
-void ClearInvalidAreas() {
-  InvalidAreas().clear();
 }
 
 }  // namespace handheld::wm

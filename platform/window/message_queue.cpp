@@ -8,6 +8,7 @@
 
 #include "window/painting.h"
 #include "window/presenter.h"
+#include "window/ui_state.h"
 #include "window/window_state.h"
 
 namespace handheld::wm {
@@ -21,8 +22,7 @@ struct MessageQueue {
 };
 
 MessageQueue& Queue() {
-  static MessageQueue queue;
-  return queue;
+  return Ui().Get<MessageQueue>();
 }
 
 DWORD Now() {
@@ -85,10 +85,6 @@ void PurgeMessagesFor(HWND hwnd) {
   auto forWindow = [hwnd](const MSG& m) { return m.hwnd == hwnd; };
   std::erase_if(q.posted, forWindow);
   std::erase_if(q.input, forWindow);
-}
-
-void ResetMessageQueue() {
-  Queue() = MessageQueue{};
 }
 
 }  // namespace handheld::wm

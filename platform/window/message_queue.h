@@ -12,11 +12,7 @@ namespace handheld::wm {
 void PostInputMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, POINT pt);
 // Turns one raw input event into input messages (input_routing.cpp).
 void RouteInput(const InputEvent& event);
-// Forgets whether the stylus is down.
-void ResetInputRouting();
 // Messages for a window that no longer exists are dropped.
 void PurgeMessagesFor(HWND hwnd);
-// Empties both queues and forgets the quit request.
-void ResetMessageQueue();
 
 }  // namespace handheld::wm

@@ -8,6 +8,7 @@
 #include "gdi/device_context.h"
 #include "gdi/gdi_objects.h"
 #include "window/presenter.h"
+#include "window/ui_state.h"
 #include "window/window_events.h"
 #include "window/window_state.h"
 
@@ -28,8 +29,7 @@ struct PaintState {
 };
 
 PaintState& State() {
-  static PaintState state;
-  return state;
+  return Ui().Get<PaintState>();
 }
 
 std::atomic<bool> presentRequested{true};
@@ -157,11 +157,10 @@ void RequestPresent() {
 
 namespace wm {
 
-void ResetPainting() {
-  ClearInvalidAreas();
+void ClearScreen() {
   PaintState& state = State();
   for (HDC dc : state.openDCs) DestroyScreenDC(dc);
-  state = PaintState{};
+  state.openDCs.clear();
   FillDesktop(kScreenRect);
   RequestPresent();
 }

@@ -24,9 +24,8 @@ void InvalidateScreenArea(const RECT& area);
 std::vector<RECT> TakeInvalidAreas();
 // Takes the parts of the invalid areas that lie within `area`; the rest stays invalid.
 std::vector<RECT> TakeInvalidAreasWithin(const RECT& area);
-void ClearInvalidAreas();
-// Forgets every invalid area and any DC handed out; the screen shows the bare desktop.
-void ResetPainting();
+// Gives back every DC handed out and shows the bare desktop; the next frame is whole.
+void ClearScreen();
 }  // namespace wm
 
 }  // namespace handheld

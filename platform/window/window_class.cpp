@@ -36,10 +36,6 @@ std::shared_ptr<WindowClass> FindClass(LPCWSTR name) {
   return nullptr;
 }
 
-void ForgetRegisteredClasses() {
-  std::erase_if(Manager().classes, [](const auto& c) { return !c->system; });
-}
-
 }  // namespace handheld::wm
 
 using handheld::wm::Manager;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "win_user.h"
+#include "window/ui_state.h"
 
 namespace handheld {
 namespace {
@@ -21,8 +22,7 @@ struct TitleEvents {
 };
 
 TitleEvents& Events() {
-  static TitleEvents events;
-  return events;
+  return Ui().Get<TitleEvents>();
 }
 
 }  // namespace
@@ -52,10 +52,6 @@ void TellTitleListeners() {
   events.changed = false;
   events.lastActive = active;
   for (TitleListener listener : Listeners()) listener();
-}
-
-void ResetTitleEvents() {
-  Events() = TitleEvents{};
 }
 
 }  // namespace wm

@@ -25,8 +25,6 @@ namespace wm {
 void NoteTitleChange();
 // The idle step's part: calls the listeners if anything changed.
 void TellTitleListeners();
-// Forgets the presented title and what the listeners last heard.
-void ResetTitleEvents();
 }  // namespace wm
 
 }  // namespace handheld

@@ -1,17 +1,24 @@
 // The one window manager of the UI thread and handle lookup.
 #include "window/window_state.h"
 
+#include "window/ui_state.h"
+
 namespace handheld::wm {
 
 void InstallSystemClasses(WindowManager& manager);
 
+namespace {
+
+// A fresh window manager knows the system classes and nothing else.
+struct WindowManagerModule {
+  WindowManagerModule() { InstallSystemClasses(manager); }
+  WindowManager manager;
+};
+
+}  // namespace
+
 WindowManager& Manager() {
-  static WindowManager manager = [] {
-    WindowManager m;
-    InstallSystemClasses(m);
-    return m;
-  }();
-  return manager;
+  return Ui().Get<WindowManagerModule>().manager;
 }
 
 Window* Find(HWND hwnd) {

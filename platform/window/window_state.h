@@ -63,7 +63,6 @@ Window* Find(HWND hwnd);
 // Classes (window_class.cpp). Names compare without regard to ASCII case; a name that is an
 // integer resource is looked up as an atom.
 std::shared_ptr<WindowClass> FindClass(LPCWSTR name);
-void ForgetRegisteredClasses();
 
 // Tree and z-order (window_tree.cpp).
 bool IsDescendantOrSelf(HWND hwnd, HWND ancestor);

@@ -1,0 +1,65 @@
+// The layer's state on the UI thread, in one object. Each part of the layer (the window
+// manager, the message queue, painting, the controls' tables, the shell's pieces) keeps its
+// state there as a module of its own type, made on first use; the object knows none of them.
+// ResetPlatform destroys the windows and puts a fresh object in place of the old one.
+//
+// Process-wide, and not in it: the raw input queue (other threads post into it), the GDI
+// objects (a program's fonts and brushes are not owned by its windows), the screen's pixels,
+// and caches that only spare work (font faces).
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace handheld {
+
+class UiState {
+ public:
+  template <typename Module>
+  Module& Get() {
+    const std::size_t slot = SlotOf<Module>();
+    if (slot < modules_.size() && modules_[slot]) {
+      return static_cast<Holder<Module>&>(*modules_[slot]).module;
+    }
+    // A module may reach other modules while it is made, so the slot is found afterwards.
+    auto made = std::make_unique<Holder<Module>>();
+    Module& module = made->module;
+    if (slot >= modules_.size()) modules_.resize(slot + 1);
+    modules_[slot] = std::move(made);
+    order_.push_back(slot);
+    return module;
+  }
+
+  UiState() = default;
+  ~UiState();
+  UiState(const UiState&) = delete;
+  UiState& operator=(const UiState&) = delete;
+
+ private:
+  struct Base {
+    virtual ~Base() = default;
+  };
+  template <typename Module>
+  struct Holder final : Base {
+    Module module;
+  };
+
+  static std::size_t NextSlot();
+  template <typename Module>
+  static std::size_t SlotOf() {
+    static const std::size_t slot = NextSlot();
+    return slot;
+  }
+
+  std::vector<std::unique_ptr<Base>> modules_;
+  std::vector<std::size_t> order_;  // slots in the order their modules were made
+};
+
+// The UI thread's state.
+UiState& Ui();
+// Puts a fresh state in place of the current one. The old modules are destroyed in the reverse
+// order of their making; one that reaches a module while it goes meets the fresh state.
+void ReplaceUiState();
+
+}  // namespace handheld
