@@ -66,21 +66,18 @@ Reservation Reserve(const LogFileIo& io, int fd, off_t end, std::size_t size) {
 }
 
 // Keeps SIGPIPE from ending the program while it is alive: the signal is blocked for the
-// calling thread, and one that a write raised meanwhile is taken off again.
+// calling thread, and one that a write raised meanwhile (the write then fails with EPIPE) is
+// taken off again before the thread's own mask comes back. A thread that blocks SIGPIPE itself
+// keeps what it gets.
 class SigpipeHeld {
  public:
   SigpipeHeld() {
     sigemptyset(&pipe_);
     sigaddset(&pipe_, SIGPIPE);
-    sigset_t pending;
-    sigpending(&pending);
-    wasPending_ = sigismember(&pending, SIGPIPE) == 1;
     pthread_sigmask(SIG_BLOCK, &pipe_, &previous_);
   }
   ~SigpipeHeld() {
-    sigset_t pending;
-    sigpending(&pending);
-    if (!wasPending_ && sigismember(&pending, SIGPIPE) == 1) {
+    if (raised_ && sigismember(&previous_, SIGPIPE) == 0) {
       const timespec now{0, 0};
       while (sigtimedwait(&pipe_, nullptr, &now) < 0 && errno == EINTR) {
       }
@@ -90,19 +87,22 @@ class SigpipeHeld {
   SigpipeHeld(const SigpipeHeld&) = delete;
   SigpipeHeld& operator=(const SigpipeHeld&) = delete;
 
+  void WriteFailedWithEpipe() { raised_ = true; }
+
  private:
   sigset_t pipe_;
   sigset_t previous_;
-  bool wasPending_ = false;
+  bool raised_ = false;
 };
 
 // True when all of `data` went out in one write. An interrupted write that wrote nothing is
 // tried again; anything short is a failure.
 bool WriteWhole(const LogFileIo& io, int fd, const std::string& data) {
-  const SigpipeHeld held;
+  SigpipeHeld held;
   for (;;) {
     const ssize_t written = io.write(fd, data.data(), data.size());
     if (written >= 0) return static_cast<std::size_t>(written) == data.size();
+    if (errno == EPIPE) held.WriteFailedWithEpipe();
     if (errno != EINTR) return false;
   }
 }
@@ -119,12 +119,11 @@ bool AppendToLog(const std::string& path, const std::function<std::string()>& ma
                  const LogFileIo& io, std::chrono::milliseconds lockWait) {
   LogFile log(path, io);
   if (log.fd() < 0) return false;
-  // A FIFO, a device or a socket in the log's place is no log.
+  if (!LockExclusively(log.fd(), lockWait)) return false;
+  // Taken under the lock: no other saver can append between here and the write. A FIFO, a
+  // device or a socket in the log's place is no log.
   struct stat before {};
   if (::fstat(log.fd(), &before) != 0 || !S_ISREG(before.st_mode)) return false;
-  if (!LockExclusively(log.fd(), lockWait)) return false;
-  // Taken again under the lock: no other saver can append between here and the write.
-  if (::fstat(log.fd(), &before) != 0) return false;
   const std::string block = makeBlock();
   const Reservation reservation = Reserve(io, log.fd(), before.st_size, block.size());
   if (reservation == Reservation::Failed || !WriteWhole(io, log.fd(), block) ||
