@@ -57,6 +57,19 @@ const kWorkedExample = [
   {frame: 'closed'},
 ];
 
+// Equal byte for byte; a session that ran over midnight may carry the next day's date.
+function sameLog(actual, expected) {
+  if (actual.equals(expected)) return true;
+  const date = /"(\d\d)\/(\d\d)\/(\d{4})\/"/g;
+  const days = (log) => [...log.toString('latin1').matchAll(date)].map(
+      ([, month, day, year]) => Date.UTC(Number(year), Number(month) - 1, Number(day)) / 864e5);
+  const a = days(actual);
+  const b = days(expected);
+  const undated = (log) => log.toString('latin1').replace(date, 'DATE');
+  return undated(actual) === undated(expected) && a.length === b.length &&
+         a.every((day, i) => Math.abs(day - b[i]) <= 1);
+}
+
 function programs() {
   return fs.readFileSync(kProgramList, 'utf8')
       .trim()
@@ -129,7 +142,7 @@ describe('the programs in the browser', () => {
          await page.click(box.x, box.y);
          assert.strictEqual((await done).state, 'completed');
          const downloaded = fs.readFileSync(path.join(downloads, tenscore.logName));
-         assert.ok(downloaded.equals(expected.log),
+         assert.ok(sameLog(downloaded, expected.log),
                    `downloaded:\n${downloaded.toString('latin1')}\ndesktop:\n` +
                        expected.log.toString('latin1'));
          assertNoErrors();
@@ -213,7 +226,7 @@ describe('the programs in the browser', () => {
       })()`), 'base64');
       const either = [Buffer.concat([before, blocks[0], blocks[1]]),
                       Buffer.concat([before, blocks[1], blocks[0]])];
-      assert.ok(either.some((expected) => log.equals(expected)), log.toString('latin1'));
+      assert.ok(either.some((expected) => sameLog(log, expected)), log.toString('latin1'));
     } finally {
       for (const p of pages) await p.close();
     }
