@@ -3,5 +3,6 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup-debian.sh"
-bash "$root/scripts/build.sh" "$root/build" -DTENSCORE_TESTS=ON -DTENSCORE_BENCH=ON
+BUILD_LOG=$root/build/build.log bash "$root/scripts/build.sh" "$root/build" -DTENSCORE_TESTS=ON \
+  -DTENSCORE_BENCH=ON
 bash "$root/scripts/ctest.sh" "$root/build" --timeout 900
