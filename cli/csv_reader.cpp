@@ -1,105 +1,164 @@
 #include "csv_reader.h"
 
+#include <array>
 #include <cstring>
 
 namespace {
 
 constexpr std::size_t kBufferBytes = 1 << 18;
-constexpr int kEnd = -1;
+
+// The bytes at which a run of a cell's text stops, quoted or not: the comma, the line ends and
+// the quote.
+constexpr std::array<bool, 256> kStops = [] {
+  std::array<bool, 256> stops{};
+  for (const char c : {',', '\r', '\n', '"'}) stops[static_cast<unsigned char>(c)] = true;
+  return stops;
+}();
+
+// The end of the run from p: the first stop, or the sentinel at the end of the input read.
+const char* RunEnd(const char* p) {
+  while (!kStops[static_cast<unsigned char>(*p)]) ++p;
+  return p;
+}
 
 }  // namespace
 
-CsvReader::CsvReader(std::FILE* in) : in_(in), buffer_(kBufferBytes) {
-  if (Peek() == 0xEF && end_ - pos_ >= 3 && std::memcmp(&buffer_[pos_], "\xEF\xBB\xBF", 3) == 0) {
+std::optional<std::string_view> CsvRecord::BytesAsWritten(std::size_t first,
+                                                          std::size_t last) const {
+  for (std::size_t i = first; i < last; ++i) {
+    if (!cells_[i].writtenAsRead) return std::nullopt;
+  }
+  const std::size_t begin = cells_[first].rawBegin;
+  return std::string_view(bytes_ + begin, cells_[last - 1].rawEnd - begin);
+}
+
+CsvReader::CsvReader(std::FILE* in) : in_(in), buffer_(kBufferBytes + 1) {
+  buffer_[0] = '\n';
+  if (More() && end_ - pos_ >= 3 && std::memcmp(&buffer_[pos_], "\xEF\xBB\xBF", 3) == 0) {
     pos_ += 3;
     hadByteOrderMark_ = true;
   }
 }
 
-bool CsvReader::Refill() {
+bool CsvReader::Fill() {
   if (eof_) return false;
-  // Keep what is left (at most a few bytes of a byte-order mark) at the front.
-  const std::size_t left = end_ - pos_;
-  std::memmove(buffer_.data(), buffer_.data() + pos_, left);
-  pos_ = 0;
-  end_ = left;
-  while (end_ < buffer_.size()) {
-    const std::size_t got = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, in_);
-    end_ += got;
-    if (got == 0) {
-      if (std::ferror(in_)) error_ = Error::ReadFailed;
-      eof_ = true;
-      break;
-    }
-    if (end_ >= 3) break;
+  if (record_ > 0) {
+    std::memmove(buffer_.data(), buffer_.data() + record_, end_ - record_);
+    pos_ -= record_;
+    end_ -= record_;
+    record_ = 0;
   }
-  return end_ > pos_;
+  if (end_ + 1 == buffer_.size()) buffer_.resize(2 * end_ + 1);
+  const std::size_t got = std::fread(buffer_.data() + end_, 1, buffer_.size() - 1 - end_, in_);
+  if (got == 0) {
+    if (std::ferror(in_)) error_ = Error::ReadFailed;
+    eof_ = true;
+  }
+  end_ += got;
+  buffer_[end_] = '\n';
+  return got > 0;
 }
 
-int CsvReader::Peek() {
-  if (pos_ == end_ && !Refill()) return kEnd;
-  return static_cast<unsigned char>(buffer_[pos_]);
+bool CsvReader::ReadPlain(CsvRecord& record, bool toScratch) {
+  bool quote = false;
+  while (More()) {
+    const char* const start = buffer_.data() + pos_;
+    const char* p = RunEnd(start);
+    const bool atQuote = p < buffer_.data() + end_ && *p == '"';
+    if (atQuote) ++p;
+    quote = quote || atQuote;
+    if (toScratch) record.scratch_.append(start, p);
+    pos_ += static_cast<std::size_t>(p - start);
+    if (pos_ < end_ && !atQuote) break;  // at a comma or a line end
+  }
+  return quote;
 }
 
-int CsvReader::Get() {
-  const int c = Peek();
-  if (c != kEnd) ++pos_;
-  return c;
-}
-
-bool CsvReader::ReadQuoted(std::string& text) {
+bool CsvReader::ReadQuoted(CsvRecord& record, CsvRecord::Cell& cell) {
+  std::string& scratch = record.scratch_;
+  ++pos_;
+  // Offsets from the start of the record, which stay valid when the buffer moves.
+  const std::size_t textBegin = pos_ - record_;
+  std::size_t uncopied = textBegin;  // the text from here on is not yet in scratch
+  bool inScratch = false;
+  bool needsQuotes = false;
   bool afterCarriageReturn = false;
   for (;;) {
-    if (pos_ == end_ && !Refill()) {
+    if (!More()) {
       if (error_ == Error::None) error_ = Error::UnclosedQuote;
       return false;
     }
     const char* const start = buffer_.data() + pos_;
-    const char* const stop = buffer_.data() + end_;
-    const char* p = start;
-    for (; p < stop && *p != '"'; ++p) {
-      // CR LF, LF and CR each end one line.
-      if (*p == '\n' ? !afterCarriageReturn : *p == '\r') ++line_;
-      afterCarriageReturn = *p == '\r';
-    }
-    text.append(start, p);
+    const char* const p = RunEnd(start);
+    if (p != start) afterCarriageReturn = false;
     pos_ += static_cast<std::size_t>(p - start);
-    if (p == stop) continue;
+    if (pos_ == end_) continue;
+    const char c = *p;
     ++pos_;
-    afterCarriageReturn = false;
-    if (Peek() != '"') return true;
-    Get();
-    text.push_back('"');
+    if (c == '"' && (!More() || buffer_[pos_] != '"')) break;  // the closing quote
+    needsQuotes = true;
+    if (c == '"') {
+      // A doubled quote: one quote of the text, which is then no run of the input.
+      if (!inScratch) cell.textBegin = scratch.size();
+      inScratch = true;
+      scratch.append(buffer_.data() + record_ + uncopied, pos_ - record_ - uncopied);
+      ++pos_;
+      uncopied = pos_ - record_;
+      afterCarriageReturn = false;
+    } else if (c == '\r') {
+      // CR LF, LF and CR each end one line.
+      ++line_;
+      afterCarriageReturn = true;
+    } else if (c == '\n') {
+      if (!afterCarriageReturn) ++line_;
+      afterCarriageReturn = false;
+    } else {
+      afterCarriageReturn = false;
+    }
   }
+  const std::size_t textEnd = pos_ - 1 - record_;
+  const bool textFollows =
+      More() && buffer_[pos_] != ',' && buffer_[pos_] != '\r' && buffer_[pos_] != '\n';
+  if (textFollows && !inScratch) {
+    cell.textBegin = scratch.size();
+    inScratch = true;
+  }
+  if (inScratch) scratch.append(buffer_.data() + record_ + uncopied, textEnd - uncopied);
+  if (textFollows) ReadPlain(record, true);
+  cell.textInScratch = inScratch;
+  if (!inScratch) cell.textBegin = textBegin;
+  cell.textLength = (inScratch ? scratch.size() : textEnd) - cell.textBegin;
+  cell.writtenAsRead = needsQuotes && !textFollows;
+  return true;
 }
 
 bool CsvReader::Next(CsvRecord& record) {
-  record.text_.clear();
-  record.ends_.clear();
-  if (error_ != Error::None || Peek() == kEnd) return false;
+  record.cells_.clear();
+  record.scratch_.clear();
+  record.bytes_ = nullptr;
+  if (error_ != Error::None) return false;
+  record_ = pos_;
+  if (!More()) return false;
   recordLine_ = line_;
-  std::string& text = record.text_;
   for (;;) {
-    if (Peek() == '"') {
-      Get();
-      if (!ReadQuoted(text)) return false;
+    CsvRecord::Cell cell{};
+    cell.rawBegin = pos_ - record_;
+    if (More() && buffer_[pos_] == '"') {
+      if (!ReadQuoted(record, cell)) return false;
+    } else {
+      cell.textBegin = cell.rawBegin;
+      cell.writtenAsRead = !ReadPlain(record, false);
+      cell.textLength = pos_ - record_ - cell.textBegin;
     }
-    // The unquoted cell, or what follows a closing quote: up to a comma or a line end.
-    for (;;) {
-      if (pos_ == end_ && !Refill()) break;
-      const char* const start = buffer_.data() + pos_;
-      const char* const stop = buffer_.data() + end_;
-      const char* p = start;
-      while (p < stop && *p != ',' && *p != '\n' && *p != '\r') ++p;
-      text.append(start, p);
-      pos_ += static_cast<std::size_t>(p - start);
-      if (p < stop) break;
-    }
-    record.ends_.push_back(text.size());
-    const int c = Get();
+    cell.rawEnd = pos_ - record_;
+    record.cells_.push_back(cell);
+    if (!More()) break;
+    const char c = buffer_[pos_++];
     if (c == ',') continue;
-    if (c == '\r' && Peek() == '\n') Get();
-    if (c != kEnd) ++line_;
-    return error_ == Error::None;
+    if (c == '\r' && More() && buffer_[pos_] == '\n') ++pos_;
+    ++line_;
+    break;
   }
+  record.bytes_ = buffer_.data() + record_;
+  return error_ == Error::None;
 }

@@ -1,28 +1,44 @@
-// Streaming reader of comma-separated values (RFC 4180): one record at a time from a file,
-// in a buffer of fixed size, so that memory does not grow with the input.
+// Streaming reader of comma-separated values (RFC 4180): one record at a time from a file. The
+// record is read in place, in a buffer that grows only to hold the longest record, so that
+// memory does not grow with the input.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The cells of one record. The views stay valid until the record is read into again.
+// The cells of one record. The views stay valid until the reader reads the next record.
 class CsvRecord {
  public:
-  std::size_t size() const { return ends_.size(); }
+  std::size_t size() const { return cells_.size(); }
   std::string_view operator[](std::size_t i) const {
-    const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
-    return std::string_view(text_).substr(begin, ends_[i] - begin);
+    const Cell& cell = cells_[i];
+    return {(cell.textInScratch ? scratch_.data() : bytes_) + cell.textBegin, cell.textLength};
   }
   // A line with nothing on it: one empty cell.
-  bool IsBlankLine() const { return ends_.size() == 1 && ends_[0] == 0; }
+  bool IsBlankLine() const { return cells_.size() == 1 && cells_[0].textLength == 0; }
+
+  // The input bytes of cells first .. last - 1 (first < last), the commas between them
+  // included, when each of those cells stands in the input just as CsvWriter writes its text:
+  // quoted exactly when it needs to be, nothing after its closing quote.
+  std::optional<std::string_view> BytesAsWritten(std::size_t first, std::size_t last) const;
 
  private:
   friend class CsvReader;
-  std::string text_;               // the cells' texts, unquoted, one after the other
-  std::vector<std::size_t> ends_;  // where each cell ends in text_
+  struct Cell {
+    std::size_t rawBegin;  // the cell's input bytes, from the start of the record
+    std::size_t rawEnd;
+    std::size_t textBegin;  // its text, in the record's bytes or in scratch_
+    std::size_t textLength;
+    bool textInScratch;
+    bool writtenAsRead;
+  };
+  const char* bytes_ = nullptr;  // the record as read, in the reader's buffer
+  std::string scratch_;          // texts that are not a run of the input: doubled quotes
+  std::vector<Cell> cells_;
 };
 
 class CsvReader {
@@ -46,14 +62,20 @@ class CsvReader {
   Error Failed() const { return error_; }
 
  private:
-  int Peek();
-  int Get();
-  bool Refill();
-  // The rest of a quoted cell, after its opening quote, up to and past its closing one.
-  bool ReadQuoted(std::string& text);
+  // Reads more input after end_, keeping the record being read (moved to the front of the
+  // buffer, which grows when the record fills it); false at the end of the input.
+  bool Fill();
+  // pos_ < end_, reading more when it is not; false at the end of the input.
+  bool More() { return pos_ < end_ || Fill(); }
+  // The rest of an unquoted cell, or what follows a closing quote, up to a comma or a line
+  // end; appended to the cell's text in scratch when `toScratch`. True when it holds a quote.
+  bool ReadPlain(CsvRecord& record, bool toScratch);
+  // A quoted cell from its opening quote, with what follows its closing quote.
+  bool ReadQuoted(CsvRecord& record, CsvRecord::Cell& cell);
 
   std::FILE* in_;
-  std::vector<char> buffer_;
+  std::vector<char> buffer_;  // one byte more than is read into, for a sentinel at end_
+  std::size_t record_ = 0;    // where the record being read begins
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
   bool eof_ = false;

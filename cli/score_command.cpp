@@ -29,7 +29,12 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 
 // What the header says: which event each column holds.
 struct Columns {
+  struct Event {
+    std::size_t column;
+    int row;
+  };
   std::vector<int> eventRow;  // per column: the event's row, or kNotAnEvent
+  std::vector<Event> events;  // the event columns, from left to right
   std::vector<std::string> header;
 };
 
@@ -74,6 +79,7 @@ std::optional<Columns> ReadHeader(const Edition& edition, const std::string& edi
     }
     seen = i + 1;
     columns.eventRow.back() = *row;
+    columns.events.push_back({i, *row});
     anyEvent = true;
   }
   if (!anyEvent) {
@@ -109,24 +115,30 @@ class MeetScorer {
   void Score(const CsvRecord& record, std::int64_t line, ScoredRow& row) {
     row.cells.clear();
     row.numbers = SpooledRow{};
-    const std::size_t width = std::max(record.size(), columns_.eventRow.size());
-    for (std::size_t i = 0; i < width; ++i) {
-      if (i > 0) row.cells.push_back(',');
-      const std::string_view cell = i < record.size() ? record[i] : std::string_view();
-      AppendCsvCell(row.cells, cell);
-      const int eventRow = i < columns_.eventRow.size() ? columns_.eventRow[i] : kNotAnEvent;
-      if (eventRow == kNotAnEvent) continue;
+    std::size_t written = 0;  // the record's cells before this one are in row.cells
+    for (const Columns::Event& event : columns_.events) {
+      if (event.column >= record.size()) break;
+      AppendCells(record, written, event.column + 1, row.cells);
+      written = event.column + 1;
       row.cells.push_back(',');
-      const EventSpec& spec = edition_.events[eventRow];
+      const std::string_view cell = record[event.column];
+      const EventSpec& spec = edition_.events[event.row];
       const MarkScore score = ScoreMarkStrictly(edition_, spec, cell);
-      if (score.status == MarkStatus::Unreadable) Report(line, i, cell, score.problem);
+      if (score.status == MarkStatus::Unreadable) Report(line, event.column, cell, score.problem);
       if (score.status != MarkStatus::Scored) continue;
       AppendNumber(row.cells, score.points);
       row.numbers.total += score.points;
       if (edition_.eventCount == kDecathlonEvents) {
-        (eventRow < kDecathlonEvents / 2 ? row.numbers.firstDay : row.numbers.secondDay) +=
+        (event.row < kDecathlonEvents / 2 ? row.numbers.firstDay : row.numbers.secondDay) +=
             score.points;
       }
+    }
+    AppendCells(record, written, record.size(), row.cells);
+    // The header's columns that the record does not reach are empty, the events' points too.
+    const std::size_t width = std::max(record.size(), columns_.eventRow.size());
+    for (std::size_t i = record.size(); i < width; ++i) {
+      row.cells.push_back(',');
+      if (columns_.eventRow[i] != kNotAnEvent) row.cells.push_back(',');
     }
     row.numbers.cellBytes = static_cast<std::uint32_t>(row.cells.size());
     row.numbers.width = static_cast<std::uint32_t>(width);
@@ -135,6 +147,21 @@ class MeetScorer {
   std::int64_t unreadMarks() const { return unreadMarks_; }
 
  private:
+  // Cells first .. last - 1 of the record as CSV, after a comma unless they begin the row.
+  static void AppendCells(const CsvRecord& record, std::size_t first, std::size_t last,
+                          std::string& out) {
+    if (first >= last) return;
+    if (first > 0) out.push_back(',');
+    if (const std::optional<std::string_view> bytes = record.BytesAsWritten(first, last)) {
+      out.append(*bytes);
+      return;
+    }
+    for (std::size_t i = first; i < last; ++i) {
+      if (i > first) out.push_back(',');
+      AppendCsvCell(out, record[i]);
+    }
+  }
+
   static void AppendNumber(std::string& out, std::int64_t number) {
     char digits[24];
     const auto result = std::to_chars(digits, digits + sizeof digits, number);
