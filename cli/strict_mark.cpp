@@ -1,8 +1,9 @@
 #include "strict_mark.h"
 
-#include <array>
-
+#include "scoring/decimal_reader.h"
 #include "scoring/edition_marks.h"
+
+using scoring_detail::ReadUnsignedDecimal;
 
 namespace {
 
@@ -35,8 +36,9 @@ struct Scanner {
     ++i;
     return true;
   }
-  // Digits, then "." and digits; *whole gets the value of the digits before the point.
-  bool Number(bool* hasPoint, long* whole) {
+  // Digits, then "." and digits, as *number; *whole gets the value of the digits before the
+  // point.
+  bool Number(std::string_view* number, bool* hasPoint, long* whole) {
     const std::size_t start = i;
     *whole = 0;
     while (!AtEnd() && IsDigit(s[i])) {
@@ -50,6 +52,7 @@ struct Scanner {
       while (!AtEnd() && IsDigit(s[i])) ++i;
       digits += i - fraction;
     }
+    *number = s.substr(start, i - start);
     return digits > 0;
   }
 };
@@ -85,34 +88,47 @@ bool IsHandTimeMark(std::string_view s, std::size_t at) {
   return at + 1 == s.size() && s[at] == 'h';
 }
 
-// Checks the form of a mark; null when it is one of the accepted forms, else the problem.
-const char* FormProblem(const EventSpec& spec, std::string_view s) {
+// Reads a mark in one of the accepted forms as the score sheet reads its text: the numbers of
+// the two-part forms are joined as 60 seconds to the minute and 12 inches to the foot. Null
+// when it is in one of them, else the problem.
+const char* ReadForm(const EventSpec& spec, std::string_view s, PerformanceReading* reading) {
   Scanner scan{s};
+  std::string_view first;
   bool hasPoint = false;
   long whole = 0;
-  if (!scan.Number(&hasPoint, &whole)) return Diagnose(s);
+  if (!scan.Number(&first, &hasPoint, &whole)) return Diagnose(s);
+  *reading = {ReadUnsignedDecimal(first), PerformanceForm::Plain, true, false};
   if (scan.AtEnd()) return nullptr;
   if (IsHandTimeMark(s, scan.i)) {
+    reading->handTime = true;
     return spec.kind == Track ? nullptr : "a hand time in a jump or throw";
   }
   if (scan.Take(':')) {
     if (spec.kind != Track) return "minutes and seconds in a jump or throw";
+    std::string_view second;
     long seconds = 0;
-    if (hasPoint || !scan.Number(&hasPoint, &seconds)) return Diagnose(s);
-    if (!scan.AtEnd() && !IsHandTimeMark(s, scan.i)) return Diagnose(s);
+    if (hasPoint || !scan.Number(&second, &hasPoint, &seconds)) return Diagnose(s);
+    reading->handTime = IsHandTimeMark(s, scan.i);
+    if (!scan.AtEnd() && !reading->handTime) return Diagnose(s);
     if (seconds >= 60) return "seconds of 60 or more";
+    reading->value = reading->value * 60.0 + ReadUnsignedDecimal(second);
+    reading->form = PerformanceForm::MinutesSeconds;
     return nullptr;
   }
   if (scan.Take('\'')) {
     if (spec.kind != Field) return "feet and inches in a timed event";
     if (hasPoint) return Diagnose(s);
+    reading->value *= 12.0;
+    reading->form = PerformanceForm::FeetInches;
     while (!scan.AtEnd() && IsBlank(s[scan.i])) ++scan.i;
     if (scan.AtEnd()) return nullptr;
+    std::string_view inchText;
     long inches = 0;
-    if (!scan.Number(&hasPoint, &inches)) return Diagnose(s);
+    if (!scan.Number(&inchText, &hasPoint, &inches)) return Diagnose(s);
     if (!scan.Take('"') && scan.Take('\'') && !scan.Take('\'')) return Diagnose(s);
     if (!scan.AtEnd()) return Diagnose(s);
     if (inches >= 12) return "inches of 12 or more";
+    reading->value += ReadUnsignedDecimal(inchText);
     return nullptr;
   }
   return Diagnose(s);
@@ -124,14 +140,10 @@ MarkScore ScoreMarkStrictly(const Edition& edition, const EventSpec& spec, std::
   const std::string_view mark = Trimmed(cell);
   if (mark.empty()) return {MarkStatus::Empty, 0, nullptr};
   if (mark.size() > kLongestMark) return {MarkStatus::Unreadable, 0, "not a mark"};
-  if (const char* problem = FormProblem(spec, mark)) {
+  PerformanceReading reading;
+  if (const char* problem = ReadForm(spec, mark, &reading)) {
     return {MarkStatus::Unreadable, 0, problem};
   }
-  // The form is plain ASCII, the same bytes in the ANSI code page.
-  std::array<char, kLongestMark + 1> narrow;
-  mark.copy(narrow.data(), mark.size());
-  narrow[mark.size()] = '\0';
-  const PerformanceReading reading = ReadNarrowPerformanceText(narrow.data());
   return {MarkStatus::Scored,
           PointsFromPerformance(spec, StandardPerformance(edition, spec, reading)), nullptr};
 }

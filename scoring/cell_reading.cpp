@@ -72,10 +72,6 @@ PerformanceReading ReadPerformanceText(const std::u16string& text) {
   return ReadPerformanceText(text.c_str());
 }
 
-PerformanceReading ReadNarrowPerformanceText(const char* narrowText) {
-  return ReadNarrow(narrowText);
-}
-
 double ParsePerformance(const char16_t* text) {
   return ReadPerformanceText(text).value;
 }

@@ -33,15 +33,41 @@ struct DigitRun {
   int count = 0;
 };
 
-const char* SkipDigits(const char* p, DigitRun* run, int* fractionDigits) {
-  for (; IsDigit(*p); ++p) {
+const char* SkipDigits(const char* p, const char* end, DigitRun* run, int* fractionDigits) {
+  for (; p != end && IsDigit(*p); ++p) {
     if (++run->count <= 15) run->value = run->value * 10 + static_cast<std::uint64_t>(*p - '0');
     if (fractionDigits != nullptr) ++*fractionDigits;
   }
   return p;
 }
 
+// A number of more than 15 digits or with an exponent, from start up to end.
+double ReadLongDecimal(const char* start, const char* end) {
+  double magnitude = 0.0;
+  const auto [stop, error] = std::from_chars(start, end, magnitude, std::chars_format::general);
+  if (error != std::errc() || stop != end) {
+    // Past the range of a double: strtod gives the infinity or the zero that atof gives.
+    const std::string number(start, end);
+    magnitude = std::strtod(number.c_str(), nullptr);
+  }
+  return magnitude;
+}
+
 }  // namespace
+
+double ReadUnsignedDecimal(std::string_view number) {
+  DigitRun digits;
+  int fractionDigits = 0;
+  const char* const end = number.data() + number.size();
+  const char* p = SkipDigits(number.data(), end, &digits, nullptr);
+  if (p != end) SkipDigits(p + 1, end, &digits, &fractionDigits);
+  if (digits.count <= 15) {
+    // Such as every mark is: one division by an exact power of ten rounds the exact whole
+    // number correctly, to the double that strtod gives.
+    return static_cast<double>(digits.value) / kPowersOfTen[fractionDigits];
+  }
+  return ReadLongDecimal(number.data(), end);
+}
 
 double ReadLeadingDecimal(const char* text) {
   const char* p = text;
@@ -49,30 +75,18 @@ double ReadLeadingDecimal(const char* text) {
   const bool negative = *p == '-';
   if (*p == '+' || *p == '-') ++p;
   const char* const start = p;
-  DigitRun digits;
-  int fractionDigits = 0;
-  p = SkipDigits(p, &digits, nullptr);
-  if (*p == '.') p = SkipDigits(p + 1, &digits, &fractionDigits);
-  if (digits.count == 0) return 0.0;
-  const bool hasExponent = *p == 'e' || *p == 'E';
-  if (hasExponent) {
-    const char* exponent = p + 1;
+  p = SkipDigits(p);
+  if (*p == '.') p = SkipDigits(p + 1);
+  const std::size_t length = static_cast<std::size_t>(p - start);
+  if (length == 0 || (length == 1 && *start == '.')) return 0.0;
+  double magnitude = 0.0;
+  const char* exponent = p + (*p == 'e' || *p == 'E' ? 1 : 0);
+  if (exponent == p) {
+    magnitude = ReadUnsignedDecimal(std::string_view(start, length));
+  } else {
     if (*exponent == '+' || *exponent == '-') ++exponent;
     if (IsDigit(*exponent)) p = SkipDigits(exponent);
-  }
-
-  double magnitude = 0.0;
-  if (digits.count <= 15 && !hasExponent) {
-    // Such as every mark is: one division by an exact power of ten rounds the exact whole
-    // number correctly, to the double that strtod gives.
-    magnitude = static_cast<double>(digits.value) / kPowersOfTen[fractionDigits];
-    return negative ? -magnitude : magnitude;
-  }
-  const auto [end, error] = std::from_chars(start, p, magnitude, std::chars_format::general);
-  if (error != std::errc() || end != p) {
-    // Past the range of a double: strtod gives the infinity or the zero that atof gives.
-    const std::string number(start, p);
-    magnitude = std::strtod(number.c_str(), nullptr);
+    magnitude = ReadLongDecimal(start, p);
   }
   return negative ? -magnitude : magnitude;
 }

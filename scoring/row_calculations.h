@@ -28,10 +28,6 @@ double ReadDecimal(const std::u16string& text);
 PerformanceReading ReadPerformanceText(const char16_t* text);
 PerformanceReading ReadPerformanceText(const std::u16string& text);
 
-// The same reading of a text that is already in the ANSI code page, for callers that hold
-// narrow text (the command-line program's spreadsheets).
-PerformanceReading ReadNarrowPerformanceText(const char* narrowText);
-
 // The value of ReadPerformanceText alone.
 double ParsePerformance(const char16_t* text);
 double ParsePerformance(const std::u16string& text);

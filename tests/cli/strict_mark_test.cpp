@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+
+#include "scoring/edition_marks.h"
 
 namespace {
 
@@ -47,6 +50,50 @@ TEST(StrictMark, ReadsEachFormAsTheSheetDoes) {
     const MarkScore score = Score(c.row, c.cell);
     EXPECT_EQ(score.status, MarkStatus::Scored) << (score.problem ? score.problem : "");
     EXPECT_EQ(score.points, c.points);
+  }
+}
+
+// Every accepted form, with numbers of every length, earns what the score sheet gives the
+// same text.
+TEST(StrictMark, ScoresEveryAcceptedMarkAsTheSheetDoes) {
+  std::mt19937 random(20261218);
+  const auto number = [&](int wholeDigits, int fractionDigits) {
+    std::string text;
+    for (int d = 0; d < wholeDigits; ++d) text.push_back(static_cast<char>('0' + random() % 10));
+    if (fractionDigits >= 0) text.push_back('.');
+    for (int d = 0; d < fractionDigits; ++d) text.push_back(static_cast<char>('0' + random() % 10));
+    return text;
+  };
+  for (const Edition* edition : {&kDecathlonEdition, &kHeptathlonMetricEdition}) {
+    for (int row = 0; row < edition->eventCount; ++row) {
+      const EventSpec& spec = edition->events[row];
+      for (int i = 0; i < 3000; ++i) {
+        const int whole = 1 + static_cast<int>(random() % 4);
+        const int fraction = static_cast<int>(random() % 5) - 1;
+        const std::string plain = number(whole, fraction);
+        const std::string two = std::to_string(random() % 60);
+        const std::string inches = std::to_string(random() % 12);
+        const std::string cell =
+            spec.kind == Track
+                ? std::vector<std::string>{plain, plain + "h", two + ":" + plain.substr(0, 2),
+                                           two + ":0" + number(1, fraction) + "h",
+                                           number(18, 3)}[i % 5]
+                : std::vector<std::string>{plain,
+                                           two + "'" + inches + "\"",
+                                           two + "' " + inches + "." + number(2, -1),
+                                           two + "'" + inches + ".25''",
+                                           two + "'",
+                                           number(17, 4)}[i % 6];
+        SCOPED_TRACE(cell);
+        const MarkScore score = ScoreMarkStrictly(*edition, spec, cell);
+        if (score.status == MarkStatus::Unreadable &&
+            std::string(score.problem) == "seconds of 60 or more")
+          continue;
+        ASSERT_EQ(score.status, MarkStatus::Scored) << score.problem;
+        EXPECT_EQ(score.points,
+                  PointsForMark(*edition, spec, std::u16string(cell.begin(), cell.end())));
+      }
+    }
   }
 }
 
