@@ -18,6 +18,8 @@ class CsvRecord {
     const Cell& cell = cells_[i];
     return {(cell.textInScratch ? scratch_.data() : bytes_) + cell.textBegin, cell.textLength};
   }
+  // The record's input bytes, up to the end of its last cell.
+  std::size_t Bytes() const { return cells_.empty() ? 0 : cells_.back().rawEnd; }
   // A line with nothing on it: one empty cell.
   bool IsBlankLine() const { return cells_.size() == 1 && cells_[0].textLength == 0; }
 

@@ -15,20 +15,29 @@ bool NeedsQuotes(std::string_view text) {
 
 }  // namespace
 
-void AppendCsvCell(std::string& out, std::string_view text) {
+char* WriteCsvCell(char* out, std::string_view text) {
   if (!NeedsQuotes(text)) {
-    out.append(text);
-    return;
+    text.copy(out, text.size());
+    return out + text.size();
   }
-  out.push_back('"');
-  std::size_t from = 0;
-  for (std::size_t quote; (quote = text.find('"', from)) != std::string_view::npos;
-       from = quote + 1) {
-    out.append(text.substr(from, quote + 1 - from));
-    out.push_back('"');
+  *out++ = '"';
+  for (const char c : text) {
+    *out++ = c;
+    if (c == '"') *out++ = '"';
   }
-  out.append(text.substr(from));
-  out.push_back('"');
+  *out++ = '"';
+  return out;
+}
+
+void AppendCsvCell(std::string& out, std::string_view text) {
+  const std::size_t size = out.size();
+  out.resize(size + 2 * text.size() + 2);
+  out.resize(static_cast<std::size_t>(WriteCsvCell(out.data() + size, text) - out.data()));
+}
+
+char* WriteCommaAndNumber(char* out, std::int64_t number) {
+  *out++ = ',';
+  return std::to_chars(out, out + 20, number).ptr;
 }
 
 CsvWriter::CsvWriter(std::FILE* out) : out_(out) {
@@ -46,10 +55,10 @@ void CsvWriter::Cell(std::string_view text) {
 }
 
 void CsvWriter::Cell(std::int64_t number) {
-  Separate();
-  char digits[24];
-  const auto result = std::to_chars(digits, digits + sizeof digits, number);
-  buffer_.append(digits, result.ptr);
+  char text[24];
+  char* const end = WriteCommaAndNumber(text, number);
+  buffer_.append(text + (firstCell_ ? 1 : 0), end);
+  firstCell_ = false;
 }
 
 void CsvWriter::EmptyCells(std::size_t count) {

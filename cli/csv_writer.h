@@ -39,3 +39,10 @@ class CsvWriter {
 
 // The text of one cell as CSV, quoted when it needs to be.
 void AppendCsvCell(std::string& out, std::string_view text);
+
+// The same written at `out`, which has room for twice the text and two quotes; returns the
+// end of what was written.
+char* WriteCsvCell(char* out, std::string_view text);
+
+// A comma and the number in decimal digits, at most 21 bytes, at `out`; returns the end.
+char* WriteCommaAndNumber(char* out, std::int64_t number);

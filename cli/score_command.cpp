@@ -1,9 +1,9 @@
 #include "score_command.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +13,7 @@
 #include "csv_reader.h"
 #include "csv_writer.h"
 #include "event_codes.h"
+#include "mark_memo.h"
 #include "place_table.h"
 #include "strict_mark.h"
 
@@ -90,8 +91,8 @@ std::optional<Columns> ReadHeader(const Edition& edition, const std::string& edi
   return columns;
 }
 
-// One scored athlete as it waits in the spool for its place: the row's own cells with the
-// points after each event, as CSV, then the numbers that follow them.
+// One scored athlete as it waits in the spool for its place: these numbers, then the row's own
+// cells with the points after each event, as CSV.
 struct SpooledRow {
   std::uint32_t cellBytes;
   std::uint32_t width;  // cells of the input columns, at least the header's
@@ -102,70 +103,76 @@ struct SpooledRow {
 
 struct ScoredRow {
   SpooledRow numbers{};
-  std::string cells;
+  std::vector<char> bytes;  // numbers, then the cells: as many bytes as the spool takes
 };
 
 class MeetScorer {
  public:
   MeetScorer(const Edition& edition, const Columns& columns, const std::string& inputName,
              std::FILE* err)
-      : edition_(edition), columns_(columns), inputName_(inputName), err_(err) {}
+      : edition_(edition), columns_(columns), inputName_(inputName), err_(err) {
+    for (const Columns::Event& event : columns.events) {
+      memos_.emplace_back(edition, edition.events[event.row]);
+    }
+  }
 
   // Scores the athlete of one record into `row`; reports the marks it cannot read.
   void Score(const CsvRecord& record, std::int64_t line, ScoredRow& row) {
-    row.cells.clear();
     row.numbers = SpooledRow{};
-    std::size_t written = 0;  // the record's cells before this one are in row.cells
-    for (const Columns::Event& event : columns_.events) {
+    const std::size_t width = std::max(record.size(), columns_.eventRow.size());
+    // Room for every cell quoted anew, the commas and the points.
+    const std::size_t room =
+        sizeof row.numbers + 2 * record.Bytes() + 3 * width + 24 * columns_.events.size();
+    if (row.bytes.size() < room) row.bytes.resize(room);
+    char* const cells = row.bytes.data() + sizeof row.numbers;
+    char* out = cells;
+    std::size_t written = 0;  // the record's cells before this one are written
+    for (std::size_t e = 0; e < columns_.events.size(); ++e) {
+      const Columns::Event& event = columns_.events[e];
       if (event.column >= record.size()) break;
-      AppendCells(record, written, event.column + 1, row.cells);
+      out = WriteCells(record, written, event.column + 1, out);
       written = event.column + 1;
-      row.cells.push_back(',');
       const std::string_view cell = record[event.column];
-      const EventSpec& spec = edition_.events[event.row];
-      const MarkScore score = ScoreMarkStrictly(edition_, spec, cell);
+      const MarkScore score = memos_[e].Score(cell);
       if (score.status == MarkStatus::Unreadable) Report(line, event.column, cell, score.problem);
-      if (score.status != MarkStatus::Scored) continue;
-      AppendNumber(row.cells, score.points);
+      if (score.status != MarkStatus::Scored) {
+        *out++ = ',';
+        continue;
+      }
+      out = WriteCommaAndNumber(out, score.points);
       row.numbers.total += score.points;
       if (edition_.eventCount == kDecathlonEvents) {
         (event.row < kDecathlonEvents / 2 ? row.numbers.firstDay : row.numbers.secondDay) +=
             score.points;
       }
     }
-    AppendCells(record, written, record.size(), row.cells);
+    out = WriteCells(record, written, record.size(), out);
     // The header's columns that the record does not reach are empty, the events' points too.
-    const std::size_t width = std::max(record.size(), columns_.eventRow.size());
     for (std::size_t i = record.size(); i < width; ++i) {
-      row.cells.push_back(',');
-      if (columns_.eventRow[i] != kNotAnEvent) row.cells.push_back(',');
+      *out++ = ',';
+      if (columns_.eventRow[i] != kNotAnEvent) *out++ = ',';
     }
-    row.numbers.cellBytes = static_cast<std::uint32_t>(row.cells.size());
+    row.numbers.cellBytes = static_cast<std::uint32_t>(out - cells);
     row.numbers.width = static_cast<std::uint32_t>(width);
+    std::memcpy(row.bytes.data(), &row.numbers, sizeof row.numbers);
   }
 
   std::int64_t unreadMarks() const { return unreadMarks_; }
 
  private:
-  // Cells first .. last - 1 of the record as CSV, after a comma unless they begin the row.
-  static void AppendCells(const CsvRecord& record, std::size_t first, std::size_t last,
-                          std::string& out) {
-    if (first >= last) return;
-    if (first > 0) out.push_back(',');
+  // Cells first .. last - 1 of the record as CSV at `out`, after a comma unless they begin the
+  // row; returns the end.
+  static char* WriteCells(const CsvRecord& record, std::size_t first, std::size_t last, char* out) {
+    if (first >= last) return out;
+    if (first > 0) *out++ = ',';
     if (const std::optional<std::string_view> bytes = record.BytesAsWritten(first, last)) {
-      out.append(*bytes);
-      return;
+      return out + bytes->copy(out, bytes->size());
     }
     for (std::size_t i = first; i < last; ++i) {
-      if (i > first) out.push_back(',');
-      AppendCsvCell(out, record[i]);
+      if (i > first) *out++ = ',';
+      out = WriteCsvCell(out, record[i]);
     }
-  }
-
-  static void AppendNumber(std::string& out, std::int64_t number) {
-    char digits[24];
-    const auto result = std::to_chars(digits, digits + sizeof digits, number);
-    out.append(digits, result.ptr);
+    return out;
   }
 
   void Report(std::int64_t line, std::size_t column, std::string_view cell, const char* problem) {
@@ -189,18 +196,20 @@ class MeetScorer {
   const Columns& columns_;
   const std::string& inputName_;
   std::FILE* err_;
+  std::vector<MarkMemo> memos_;  // one for each of columns_.events
   std::int64_t unreadMarks_ = 0;
 };
 
 bool SpoolRow(std::FILE* spool, const ScoredRow& row) {
-  return std::fwrite(&row.numbers, sizeof row.numbers, 1, spool) == 1 &&
-         std::fwrite(row.cells.data(), 1, row.cells.size(), spool) == row.cells.size();
+  const std::size_t bytes = sizeof row.numbers + row.numbers.cellBytes;
+  return std::fwrite(row.bytes.data(), 1, bytes, spool) == bytes;
 }
 
+// The numbers of a spooled row into row.numbers, its cells into the front of row.bytes.
 bool ReadSpooledRow(std::FILE* spool, ScoredRow& row) {
   if (std::fread(&row.numbers, sizeof row.numbers, 1, spool) != 1) return false;
-  row.cells.resize(row.numbers.cellBytes);
-  return std::fread(row.cells.data(), 1, row.cells.size(), spool) == row.cells.size();
+  if (row.bytes.size() < row.numbers.cellBytes) row.bytes.resize(row.numbers.cellBytes);
+  return std::fread(row.bytes.data(), 1, row.numbers.cellBytes, spool) == row.numbers.cellBytes;
 }
 
 void WriteHeader(CsvWriter& writer, const Columns& columns, std::size_t width, bool twoDays) {
@@ -284,15 +293,17 @@ int ScoreMeet(const Edition& edition, const std::string& editionName, std::FILE*
   WriteHeader(writer, *columns, width, twoDays);
   std::rewind(spool.get());
   while (ReadSpooledRow(spool.get(), row)) {
-    writer.Raw(row.cells);
+    writer.Raw(std::string_view(row.bytes.data(), row.numbers.cellBytes));
     writer.ContinueRecord();
     writer.EmptyCells(width - row.numbers.width);
-    writer.Cell(row.numbers.total);
+    char numbers[4 * 24];
+    char* end = WriteCommaAndNumber(numbers, row.numbers.total);
     if (twoDays) {
-      writer.Cell(row.numbers.firstDay);
-      writer.Cell(row.numbers.secondDay);
+      end = WriteCommaAndNumber(end, row.numbers.firstDay);
+      end = WriteCommaAndNumber(end, row.numbers.secondDay);
     }
-    writer.Cell(places.Place(row.numbers.total));
+    end = WriteCommaAndNumber(end, places.Place(row.numbers.total));
+    writer.Raw(std::string_view(numbers, static_cast<std::size_t>(end - numbers)));
     writer.EndRecord();
   }
   if (!writer.Flush()) {
