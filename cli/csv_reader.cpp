@@ -123,7 +123,9 @@ bool CsvReader::ReadQuoted(CsvRecord& record, CsvRecord::Cell& cell) {
     cell.textBegin = scratch.size();
     inScratch = true;
   }
-  if (inScratch) scratch.append(buffer_.data() + record_ + uncopied, textEnd - uncopied);
+  if (inScratch && textEnd > uncopied) {
+    scratch.append(buffer_.data() + record_ + uncopied, textEnd - uncopied);
+  }
   if (textFollows) ReadPlain(record, true);
   cell.textInScratch = inScratch;
   if (!inScratch) cell.textBegin = textBegin;
