@@ -21,6 +21,8 @@ class MarkMemo {
 
  private:
   static constexpr std::size_t kSlots = 4096;
+  // A column with fewer marks than this, a small meet's, is scored without a table.
+  static constexpr std::size_t kMarksBeforeTable = 256;
   static constexpr std::size_t kLongestText = 16;  // longer cells are scored every time
   using Key = std::array<std::uint64_t, kLongestText / 8>;
   struct Slot {
@@ -31,5 +33,6 @@ class MarkMemo {
 
   const Edition& edition_;
   const EventSpec& spec_;
-  std::vector<Slot> slots_ = std::vector<Slot>(kSlots);
+  std::size_t marksWithoutTable_ = 0;
+  std::vector<Slot> slots_;  // empty until kMarksBeforeTable marks have been scored
 };
