@@ -9,14 +9,14 @@
 namespace handheld {
 
 // The SDL functions the presenter calls.
-#define HANDHELD_SDL_FUNCTIONS(X)                                                                 \
-  X(SetHint)                                                                                      \
-  X(InitSubSystem) X(Quit) X(GetError) X(GetNumVideoDrivers) X(GetVideoDriver)                    \
-      X(GetCurrentVideoDriver) X(CreateWindow) X(DestroyWindow) X(SetWindowTitle) X(ShowWindow)   \
-          X(SetWindowIcon) X(GetWindowSurface) X(UpdateWindowSurfaceRects)                        \
-              X(CreateRGBSurfaceWithFormat) X(CreateRGBSurfaceWithFormatFrom) X(FreeSurface)      \
-                  X(UpperBlit) X(LockSurface) X(UnlockSurface) X(StartTextInput) X(StopTextInput) \
-                      X(WaitEvent) X(PollEvent)
+// clang-format off
+#define HANDHELD_SDL_FUNCTIONS(X) \
+  X(SetHint) X(InitSubSystem) X(Quit) X(GetError) X(GetNumVideoDrivers) X(GetVideoDriver) \
+  X(GetCurrentVideoDriver) X(CreateWindow) X(DestroyWindow) X(SetWindowTitle) X(ShowWindow) \
+  X(SetWindowIcon) X(GetWindowSurface) X(UpdateWindowSurfaceRects) \
+  X(CreateRGBSurfaceWithFormat) X(CreateRGBSurfaceWithFormatFrom) X(FreeSurface) X(UpperBlit) \
+  X(LockSurface) X(UnlockSurface) X(StartTextInput) X(StopTextInput) X(WaitEvent) X(PollEvent)
+// clang-format on
 
 struct SdlLibrary {
 #define HANDHELD_SDL_POINTER(name) decltype(&SDL_##name) name = nullptr;

@@ -10,14 +10,15 @@
 namespace handheld {
 
 // The Xlib functions the layer calls.
-#define HANDHELD_X11_FUNCTIONS(X)                                                                  \
-  X(OpenDisplay)                                                                                   \
-  X(CloseDisplay) X(InternAtoms) X(CreateWindow) X(DestroyWindow) X(MapWindow) X(SelectInput)      \
-      X(ChangeProperty) X(DeleteProperty) X(SetWMNormalHints) X(SetClassHint) X(CreateImage)       \
-          X(PutImage) X(Flush) X(EventsQueued) X(NextEvent) X(FilterEvent) X(LookupString)         \
-              X(RefreshKeyboardMapping) X(SupportsLocale) X(SetLocaleModifiers) X(OpenIM)          \
-                  X(CloseIM) X(CreateIC) X(DestroyIC) X(GetICValues) X(SetICFocus) X(UnsetICFocus) \
-                      X(GetErrorText) X(SetErrorHandler) X(SetIOErrorHandler)
+// clang-format off
+#define HANDHELD_X11_FUNCTIONS(X) \
+  X(OpenDisplay) X(CloseDisplay) X(InternAtoms) X(CreateWindow) X(DestroyWindow) X(MapWindow) \
+  X(SelectInput) X(ChangeProperty) X(DeleteProperty) X(SetWMNormalHints) X(SetClassHint) \
+  X(CreateImage) X(PutImage) X(Flush) X(EventsQueued) X(NextEvent) X(FilterEvent) \
+  X(LookupString) X(RefreshKeyboardMapping) X(SupportsLocale) X(SetLocaleModifiers) X(OpenIM) \
+  X(CloseIM) X(CreateIC) X(DestroyIC) X(GetICValues) X(SetICFocus) X(UnsetICFocus) \
+  X(GetErrorText) X(SetErrorHandler) X(SetIOErrorHandler)
+// clang-format on
 
 struct X11Library {
 #define HANDHELD_X11_POINTER(name) decltype(&X##name) name = nullptr;
