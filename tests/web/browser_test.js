@@ -322,8 +322,9 @@ describe('the programs in the browser', () => {
     server = null;
 
     await page.goto(`${origin}/`);
-    for (const program of all) {
-      await page.goto(`${origin}/${program.name}.html`);
+    // A query (as a shared or bookmarked link may carry) still finds the kept page and module.
+    for (const [i, program] of all.entries()) {
+      await page.goto(`${origin}/${program.name}.html${i === 0 ? '?from=home' : ''}`);
       assert.strictEqual(await page.evaluate('document.title'), program.title);
       await session.settle(page);
       const expected =
