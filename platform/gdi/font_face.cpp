@@ -290,6 +290,8 @@ struct FaceCache {
   std::map<FaceKey, std::shared_ptr<FontFace>> faces;
 };
 
+// Process-wide, unlike the GDI objects: a face is the same in every UI state (read from its file
+// at one size), so keeping it across a reset only spares loading it again.
 FaceCache& Cache() {
   static FaceCache cache;
   return cache;

@@ -1,6 +1,8 @@
 // The one table of GDI objects: brushes, fonts, bitmaps, icons and device contexts share a
 // handle space. Handles are ids that are never reused; objects are kept by shared ownership so
-// that a DC still holding a deleted object keeps drawing with it.
+// that a DC still holding a deleted object keeps drawing with it. The table belongs to the UI
+// state: ResetPlatform frees every object in it, stock objects included (they are made again
+// on first use).
 #pragma once
 
 #include <cstdint>

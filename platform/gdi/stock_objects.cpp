@@ -7,6 +7,7 @@
 
 #include "gdi/font.h"
 #include "gdi/object_table.h"
+#include "window/ui_state.h"
 
 namespace handheld::gdi {
 namespace {
@@ -79,9 +80,9 @@ struct StockObjects {
   }
 };
 
+// Made on first use in each UI state, as the table that holds them is.
 const StockObjects& Stock() {
-  static const StockObjects stock;
-  return stock;
+  return Ui().Get<StockObjects>();
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Stock objects and the system colours' brushes: created once, never deleted.
+// Stock objects and the system colours' brushes: made once per UI state, never deleted.
 #pragma once
 
 #include <optional>

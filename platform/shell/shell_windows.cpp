@@ -7,6 +7,7 @@
 
 #include "gdi/dc_scopes.h"
 #include "handheld/screen.h"
+#include "window/ui_state.h"
 
 namespace handheld {
 
@@ -51,13 +52,17 @@ HFONT CreateShellFont(ShellFontRole role) {
   return CreateFontIndirectW(&lf);
 }
 
+// The shell's fonts live in the UI state with the GDI objects, and go with them at a reset.
+struct ShellFonts {
+  std::array<HFONT, 4> fonts{};
+};
+
 }  // namespace
 
 HFONT ShellFont(ShellFontRole role) {
-  static std::array<HFONT, 4> fonts{};
-  HFONT& font = fonts[static_cast<std::size_t>(role)];
+  HFONT& font = Ui().Get<ShellFonts>().fonts[static_cast<std::size_t>(role)];
   LOGFONTW probe;
-  // Recreated if the drawing layer no longer knows the handle.
+  // Recreated if the drawing layer no longer knows the handle (a caller deleted it).
   if (font == nullptr || GetObjectW(font, sizeof probe, &probe) == 0) font = CreateShellFont(role);
   return font;
 }

@@ -3,9 +3,13 @@
 // state there as a module of its own type, made on first use; the object knows none of them.
 // ResetPlatform destroys the windows and puts a fresh object in place of the old one.
 //
-// Process-wide, and not in it: the raw input queue (other threads post into it), the GDI
-// objects (a program's fonts and brushes are not owned by its windows), the screen's pixels,
-// and caches that only spare work (font faces).
+// The GDI objects are in it too (the handle table, the stock objects, the shell's fonts), so a
+// reset frees every brush, font, bitmap, icon and DC a program made; handles are not reused, so
+// one kept from an old state names nothing in the fresh one.
+//
+// Process-wide, and not in it: the raw input queue (other threads post into it), the screen's
+// pixels, and the font faces (a cache of glyphs read from the font files, keyed by file, size
+// and weight: the same for every state, it only spares work).
 #pragma once
 
 #include <cstddef>
