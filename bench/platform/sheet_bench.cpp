@@ -99,9 +99,9 @@ void BuildSheet() {
 }
 
 void TearDownSheet() {
-  handheld::ResetPlatform();
   DeleteObject(TheSheet().font);
   DeleteObject(TheSheet().brush);
+  handheld::ResetPlatform();
 }
 
 // Everything on the screen drawn again: the navigation bar, the window and its 51 controls.

@@ -39,8 +39,8 @@ class SheetControlsTest : public testing::Test {
                            CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, nullptr, nullptr);
   }
   void TearDown() override {
-    handheld::ResetPlatform();
     DeleteObject(brush_);
+    handheld::ResetPlatform();
   }
 
   // The children in creation order: five per row, then the sheet-wide controls.

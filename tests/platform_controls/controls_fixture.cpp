@@ -105,10 +105,10 @@ void ControlsTest::SetUp() {
 }
 
 void ControlsTest::TearDown() {
-  handheld::ResetPlatform();
-  Record() = ParentRecord{};
   DeleteObject(hookFont_);
   DeleteObject(hookBrush_);
+  handheld::ResetPlatform();
+  Record() = ParentRecord{};
   screen_.reset();
 }
 
