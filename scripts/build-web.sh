@@ -5,8 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=$root/build-web
 jobs=${JOBS:-$(nproc)}
-bash "$root/scripts/setup-debian.sh"
-bash "$root/scripts/setup-web.sh"
+bash "$root/scripts/setup-debian.sh" web
 
 cmake -S "$root" -B "$out/host" -DCMAKE_BUILD_TYPE=Release -DTENSCORE_BENCH=OFF >/dev/null
 cmake --build "$out/host" -j"$jobs" --target web_host_tools

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing on Debian 12: scripts/setup-debian.sh [run|all]
+# Installs what is missing on Debian 12: scripts/setup-debian.sh [run|all|web]
 #   run  what building and running the programs needs (compiler, CMake, the libraries, fonts)
 #   all  that and what the tests, benchmarks and fuzzers need (the default)
+#   web  that and what the browser version and its tests need (emscripten, chromium, node)
 set -euo pipefail
 run_packages=(
   build-essential cmake
@@ -14,11 +15,14 @@ test_packages=(
   libxdamage-dev libxtst-dev
   xvfb xdotool x11-apps xfonts-base x11-utils
 )
+web_packages=(emscripten chromium)
+command -v node >/dev/null 2>&1 || web_packages+=(nodejs)
 case ${1:-all} in
   run) packages=("${run_packages[@]}") ;;
   all) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  web) packages=("${run_packages[@]}" "${test_packages[@]}" "${web_packages[@]}") ;;
   *)
-    echo "usage: $0 [run|all]" >&2
+    echo "usage: $0 [run|all|web]" >&2
     exit 64
     ;;
 esac
@@ -36,8 +40,8 @@ fi
 echo "Installing ${#missing[@]} Debian packages (and what they need): ${missing[*]}"
 log=$(mktemp)
 export DEBIAN_FRONTEND=noninteractive
-if ! { "${sudo_cmd[@]}" apt-get update -q && "${sudo_cmd[@]}" apt-get install -y -q \
-  --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+if ! { "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=600 update -q &&
+  "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
   cat "$log" >&2
   echo "Installing the packages failed (apt-get's output above)" >&2
   exit 1
