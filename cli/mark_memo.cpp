@@ -1,22 +1,28 @@
 #include "mark_memo.h"
 
-#include <cstring>
+MarkScore MarkMemo::ScoreWithoutTable(std::string_view cell) {
+  if (slots_.empty() && ++marksWithoutTable_ >= kMarksBeforeTable) {
+    slots_.resize(kSlots + kRun - 1);
+    return Score(cell);
+  }
+  return ScoreMarkStrictly(edition_, spec_, cell);
+}
 
-MarkScore MarkMemo::Score(std::string_view cell) {
-  if (slots_.empty()) {
-    if (++marksWithoutTable_ < kMarksBeforeTable) return ScoreMarkStrictly(edition_, spec_, cell);
-    slots_.resize(kSlots);
+MarkScore MarkMemo::ScoreInRun(std::string_view cell, const Key& key, Slot* run) {
+  for (std::size_t i = 0; i < kRun; ++i) {
+    const Slot& slot = run[i];
+    if (slot.length == cell.size() && slot.key == key) return slot.Score();
+    if (slot.length == kFree) return ScoreAndKeep(cell, key, run + i);
   }
-  if (cell.size() > kLongestText) return ScoreMarkStrictly(edition_, spec_, cell);
-  Key text{};
-  std::memcpy(text.data(), cell.data(), cell.size());
-  const std::uint64_t hash =
-      (text[0] * 0x9E3779B97F4A7C15ull) ^ (text[1] * 0xC2B2AE3D27D4EB4Full) ^ cell.size();
-  Slot& slot = slots_[(hash ^ (hash >> 29)) % kSlots];
-  if (slot.length != cell.size() || slot.text[0] != text[0] || slot.text[1] != text[1]) {
-    slot.text = text;
-    slot.length = static_cast<std::uint8_t>(cell.size());
-    slot.score = ScoreMarkStrictly(edition_, spec_, cell);
+  nextTaken_ = (nextTaken_ + 1) % kRun;
+  return ScoreAndKeep(cell, key, run + nextTaken_);
+}
+
+MarkScore MarkMemo::ScoreAndKeep(std::string_view cell, const Key& key, Slot* slot) {
+  const MarkScore score = ScoreMarkStrictly(edition_, spec_, cell);
+  if (score.status != MarkStatus::Unreadable) {
+    *slot = {key, score.points, static_cast<std::uint8_t>(cell.size()),
+             score.status == MarkStatus::Scored};
   }
-  return slot.score;
+  return score;
 }

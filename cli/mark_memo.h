@@ -1,11 +1,13 @@
 // The scores of the marks met in one event column, kept by their text. A meet's marks repeat
 // (times to the hundredth and distances to the centimetre or the quarter inch fall in narrow
-// ranges), so most of them are read and scored once. The table has a fixed size, a mark
-// taking the slot of the one before it, so memory stays the same whatever the input.
+// ranges), so most of them are read and scored once. The table has a fixed size: a mark looks
+// for its text in a short run of slots from the one its text hashes to, takes the first free
+// one, and when the run is full takes the place of one of the marks in it, so memory stays the
+// same whatever the input. Marks that cannot be read are not kept: they are reported each time.
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -16,23 +18,77 @@ class MarkMemo {
  public:
   MarkMemo(const Edition& edition, const EventSpec& spec) : edition_(edition), spec_(spec) {}
 
-  // ScoreMarkStrictly of the cell, for this memo's event.
-  MarkScore Score(std::string_view cell);
+  // ScoreMarkStrictly of the cell, for this memo's event. Inline: most cells are found in the
+  // first slot their text hashes to.
+  MarkScore Score(std::string_view cell) {
+    if (cell.size() > kLongestText || slots_.empty()) return ScoreWithoutTable(cell);
+    const Key key = KeyOf(cell);
+    Slot* const run = RunOf(key, cell.size());
+    if (run->length == cell.size() && run->key == key) return run->Score();
+    return ScoreInRun(cell, key, run);
+  }
 
  private:
-  static constexpr std::size_t kSlots = 4096;
+  static constexpr int kSlotBits = 13;
+  static constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
+  static constexpr std::size_t kRun = 8;  // slots a mark may be kept in, from its own
   // A column with fewer marks than this, a small meet's, is scored without a table.
   static constexpr std::size_t kMarksBeforeTable = 256;
   static constexpr std::size_t kLongestText = 16;  // longer cells are scored every time
-  using Key = std::array<std::uint64_t, kLongestText / 8>;
-  struct Slot {
-    Key text{};                              // the cell's bytes, zeros after them
-    std::uint8_t length = kLongestText + 1;  // no cell: the slot is free
-    MarkScore score{};
+  static constexpr std::uint8_t kFree = kLongestText + 1;
+
+  // A cell's bytes in two words, which with its length tell it from every other cell.
+  struct Key {
+    std::uint64_t first = 0;
+    std::uint64_t last = 0;
+    bool operator==(const Key&) const = default;
   };
+  struct Slot {
+    Key key;
+    std::int32_t points = 0;
+    std::uint8_t length = kFree;  // the cell's bytes; kFree: the slot is free
+    bool scored = false;          // Scored, else Empty
+
+    MarkScore Score() const {
+      return {scored ? MarkStatus::Scored : MarkStatus::Empty, points, nullptr};
+    }
+  };
+  static_assert(sizeof(Slot) == 24);
+  // Two loads that overlap when the cell is shorter than their width: together with the
+  // length they still hold every byte of it, without copying it byte by byte.
+  static Key KeyOf(std::string_view cell) {
+    const char* const p = cell.data();
+    const std::size_t n = cell.size();
+    if (n >= 8) return {Load<std::uint64_t>(p), Load<std::uint64_t>(p + n - 8)};
+    if (n >= 4)
+      return {Load<std::uint32_t>(p) | std::uint64_t{Load<std::uint32_t>(p + n - 4)} << 32, 0};
+    if (n == 0) return {};
+    const auto byte = [p](std::size_t i) {
+      return std::uint64_t{static_cast<unsigned char>(p[i])};
+    };
+    return {byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16, 0};
+  }
+  template <typename Word>
+  static Word Load(const char* p) {
+    Word word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+  }
+  Slot* RunOf(const Key& key, std::size_t length) {
+    const std::uint64_t hash =
+        (key.first * 0x9E3779B97F4A7C15ull) ^ (key.last * 0xC2B2AE3D27D4EB4Full) ^ length;
+    return slots_.data() + ((hash * 0xFF51AFD7ED558CCDull) >> (64 - kSlotBits));
+  }
+  // The cell scored when there is no table yet (which it makes once enough marks have come)
+  // or its text is too long to be kept.
+  MarkScore ScoreWithoutTable(std::string_view cell);
+  // The cell found, or scored and kept, in the rest of the run after its first slot.
+  MarkScore ScoreInRun(std::string_view cell, const Key& key, Slot* run);
+  MarkScore ScoreAndKeep(std::string_view cell, const Key& key, Slot* slot);
 
   const Edition& edition_;
   const EventSpec& spec_;
   std::size_t marksWithoutTable_ = 0;
-  std::vector<Slot> slots_;  // empty until kMarksBeforeTable marks have been scored
+  std::size_t nextTaken_ = 0;  // which slot of a full run a new mark takes
+  std::vector<Slot> slots_;    // empty until kMarksBeforeTable marks have been scored
 };
