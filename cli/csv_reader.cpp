@@ -23,15 +23,6 @@ const char* RunEnd(const char* p) {
 
 }  // namespace
 
-std::optional<std::string_view> CsvRecord::BytesAsWritten(std::size_t first,
-                                                          std::size_t last) const {
-  for (std::size_t i = first; i < last; ++i) {
-    if (!cells_[i].writtenAsRead) return std::nullopt;
-  }
-  const std::size_t begin = cells_[first].rawBegin;
-  return std::string_view(bytes_ + begin, cells_[last - 1].rawEnd - begin);
-}
-
 CsvReader::CsvReader(std::FILE* in) : in_(in), buffer_(kBufferBytes + 1) {
   buffer_[0] = '\n';
   if (More() && end_ - pos_ >= 3 && std::memcmp(&buffer_[pos_], "\xEF\xBB\xBF", 3) == 0) {
@@ -67,7 +58,7 @@ bool CsvReader::ReadPlain(CsvRecord& record, bool toScratch) {
     const bool atQuote = p < buffer_.data() + end_ && *p == '"';
     if (atQuote) ++p;
     quote = quote || atQuote;
-    if (toScratch) record.scratch_.append(start, p);
+    if (toScratch) record.scratch_.append(start, static_cast<std::size_t>(p - start));
     pos_ += static_cast<std::size_t>(p - start);
     if (pos_ < end_ && !atQuote) break;  // at a comma or a line end
   }
@@ -75,7 +66,7 @@ bool CsvReader::ReadPlain(CsvRecord& record, bool toScratch) {
 }
 
 bool CsvReader::ReadQuoted(CsvRecord& record, CsvRecord::Cell& cell) {
-  std::string& scratch = record.scratch_;
+  CsvRecord::Scratch& scratch = record.scratch_;
   ++pos_;
   // Offsets from the start of the record, which stay valid when the buffer moves.
   const std::size_t textBegin = pos_ - record_;
@@ -134,14 +125,78 @@ bool CsvReader::ReadQuoted(CsvRecord& record, CsvRecord::Cell& cell) {
   return true;
 }
 
+bool CsvReader::ReadWithinBuffer(CsvRecord& record) {
+  const char* const start = buffer_.data() + record_;
+  const char* const end = buffer_.data() + end_;
+  const char* p = buffer_.data() + pos_;
+  CsvRecord::Scratch& scratch = record.scratch_;
+  for (;;) {
+    CsvRecord::Cell cell{};
+    cell.rawBegin = static_cast<std::size_t>(p - start);
+    if (*p != '"') {
+      const char* const stop = RunEnd(p);
+      if (stop == end || *stop == '"') return false;
+      cell.textBegin = cell.rawBegin;
+      cell.textLength = static_cast<std::size_t>(stop - p);
+      cell.writtenAsRead = true;
+      p = stop;
+    } else {
+      const char* const text = p + 1;
+      const char* uncopied = text;  // the text from here on is not yet in scratch
+      bool comma = false;
+      const char* stop = RunEnd(text);
+      for (;; stop = RunEnd(stop + 1)) {
+        if (stop + 1 >= end) return false;
+        if (*stop == ',') {
+          comma = true;
+          continue;
+        }
+        if (*stop != '"') return false;  // a line end inside the quotes
+        if (stop[1] != '"') break;       // the closing quote
+        // A doubled quote: one quote of the text, which is then no run of the input.
+        if (!cell.textInScratch) cell.textBegin = scratch.size();
+        cell.textInScratch = true;
+        scratch.append(uncopied, static_cast<std::size_t>(stop + 1 - uncopied));
+        uncopied = ++stop + 1;
+      }
+      if (stop[1] != ',' && stop[1] != '\r' && stop[1] != '\n') return false;  // text follows
+      if (cell.textInScratch) {
+        scratch.append(uncopied, static_cast<std::size_t>(stop - uncopied));
+        cell.textLength = scratch.size() - cell.textBegin;
+      } else {
+        cell.textBegin = static_cast<std::size_t>(text - start);
+        cell.textLength = static_cast<std::size_t>(stop - text);
+      }
+      cell.writtenAsRead = comma || cell.textInScratch;  // else quoted when it need not be
+      p = stop + 1;
+    }
+    cell.rawEnd = static_cast<std::size_t>(p - start);
+    record.Add(cell);
+    const char c = *p++;
+    if (c == ',') continue;
+    if (c == '\r') {
+      if (p == end) return false;
+      if (*p == '\n') ++p;
+    }
+    break;
+  }
+  pos_ = static_cast<std::size_t>(p - buffer_.data());
+  ++line_;
+  return true;
+}
+
 bool CsvReader::Next(CsvRecord& record) {
-  record.cells_.clear();
-  record.scratch_.clear();
+  record.Clear();
   record.bytes_ = nullptr;
   if (error_ != Error::None) return false;
   record_ = pos_;
   if (!More()) return false;
   recordLine_ = line_;
+  if (ReadWithinBuffer(record)) {
+    record.bytes_ = buffer_.data() + record_;
+    return true;
+  }
+  record.Clear();
   for (;;) {
     CsvRecord::Cell cell{};
     cell.rawBegin = pos_ - record_;
@@ -153,7 +208,7 @@ bool CsvReader::Next(CsvRecord& record) {
       cell.textLength = pos_ - record_ - cell.textBegin;
     }
     cell.rawEnd = pos_ - record_;
-    record.cells_.push_back(cell);
+    record.Add(cell);
     if (!More()) break;
     const char c = buffer_[pos_++];
     if (c == ',') continue;

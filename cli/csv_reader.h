@@ -3,8 +3,10 @@
 // memory does not grow with the input.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,7 +28,13 @@ class CsvRecord {
   // The input bytes of cells first .. last - 1 (first < last), the commas between them
   // included, when each of those cells stands in the input just as CsvWriter writes its text:
   // quoted exactly when it needs to be, nothing after its closing quote.
-  std::optional<std::string_view> BytesAsWritten(std::size_t first, std::size_t last) const;
+  std::optional<std::string_view> BytesAsWritten(std::size_t first, std::size_t last) const {
+    for (std::size_t i = std::max(first, firstRewritten_); i < last; ++i) {
+      if (!cells_[i].writtenAsRead) return std::nullopt;
+    }
+    const std::size_t begin = cells_[first].rawBegin;
+    return std::string_view(bytes_ + begin, cells_[last - 1].rawEnd - begin);
+  }
 
  private:
   friend class CsvReader;
@@ -38,9 +46,40 @@ class CsvRecord {
     bool textInScratch;
     bool writtenAsRead;
   };
+  // Texts that are not a run of the input (those with doubled quotes), one after another, in
+  // storage that is kept from record to record.
+  class Scratch {
+   public:
+    std::size_t size() const { return size_; }
+    const char* data() const { return bytes_.data(); }
+    void clear() { size_ = 0; }
+    void append(const char* text, std::size_t length) {
+      if (length == 0) return;
+      if (size_ + length > bytes_.size())
+        bytes_.resize(std::max(2 * bytes_.size(), size_ + length));
+      std::memcpy(bytes_.data() + size_, text, length);
+      size_ += length;
+    }
+
+   private:
+    std::vector<char> bytes_;
+    std::size_t size_ = 0;
+  };
+
+  void Clear() {
+    cells_.clear();
+    scratch_.clear();
+    firstRewritten_ = SIZE_MAX;
+  }
+  void Add(const Cell& cell) {
+    if (!cell.writtenAsRead && firstRewritten_ == SIZE_MAX) firstRewritten_ = cells_.size();
+    cells_.push_back(cell);
+  }
+
   const char* bytes_ = nullptr;  // the record as read, in the reader's buffer
-  std::string scratch_;          // texts that are not a run of the input: doubled quotes
+  Scratch scratch_;
   std::vector<Cell> cells_;
+  std::size_t firstRewritten_ = SIZE_MAX;  // the first cell not written as read
 };
 
 class CsvReader {
@@ -74,6 +113,10 @@ class CsvReader {
   bool ReadPlain(CsvRecord& record, bool toScratch);
   // A quoted cell from its opening quote, with what follows its closing quote.
   bool ReadQuoted(CsvRecord& record, CsvRecord::Cell& cell);
+  // The record from pos_ when the buffer holds all of it and it is of the common kind: no line
+  // end inside quotes, no quote inside an unquoted cell, nothing after a closing quote. False,
+  // with nothing read, for any other; Next then reads it byte by byte.
+  bool ReadWithinBuffer(CsvRecord& record);
 
   std::FILE* in_;
   std::vector<char> buffer_;  // one byte more than is read into, for a sentinel at end_

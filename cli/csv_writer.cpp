@@ -1,27 +1,10 @@
 #include "csv_writer.h"
 
-#include <array>
 #include <charconv>
-#include <cstring>
 
 namespace {
 
 constexpr std::size_t kBufferBytes = 1 << 18;
-
-// "00" to "99": the digits of a number two at a time.
-constexpr std::array<char, 200> kDigitPairs = [] {
-  std::array<char, 200> pairs{};
-  for (int i = 0; i < 100; ++i) {
-    pairs[2 * i] = static_cast<char>('0' + i / 10);
-    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-  }
-  return pairs;
-}();
-
-char* WritePair(char* out, int pair) {
-  std::memcpy(out, &kDigitPairs[2 * static_cast<std::size_t>(pair)], 2);
-  return out + 2;
-}
 
 bool NeedsQuotes(std::string_view text) {
   for (const char c : text) {
@@ -52,25 +35,8 @@ void AppendCsvCell(std::string& out, std::string_view text) {
   out.resize(static_cast<std::size_t>(WriteCsvCell(out.data() + size, text) - out.data()));
 }
 
-char* WriteCommaAndNumber(char* out, std::int64_t number) {
-  *out++ = ',';
-  // Points and totals, the numbers written most, stay below 10,000.
-  if (number < 0 || number >= 10000) return std::to_chars(out, out + 20, number).ptr;
-  const int high = static_cast<int>(number) / 100;
-  const int low = static_cast<int>(number) % 100;
-  if (high == 0) {
-    if (low < 10) {
-      *out = static_cast<char>('0' + low);
-      return out + 1;
-    }
-    return WritePair(out, low);
-  }
-  if (high < 10) {
-    *out++ = static_cast<char>('0' + high);
-  } else {
-    out = WritePair(out, high);
-  }
-  return WritePair(out, low);
+char* csv_detail::WriteNumber(char* out, std::int64_t number) {
+  return std::to_chars(out, out + 20, number).ptr;
 }
 
 CsvWriter::CsvWriter(std::FILE* out) : out_(out) {

@@ -2,8 +2,10 @@
 // when it holds a comma, a quote or a line end, records end in CR LF.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -44,5 +46,47 @@ void AppendCsvCell(std::string& out, std::string_view text);
 // end of what was written.
 char* WriteCsvCell(char* out, std::string_view text);
 
+namespace csv_detail {
+
+// "00" to "99": the digits of a number two at a time.
+inline constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+inline char* WritePair(char* out, int pair) {
+  std::memcpy(out, &kDigitPairs[2 * static_cast<std::size_t>(pair)], 2);
+  return out + 2;
+}
+
+// Any number in decimal digits at `out`; returns the end.
+char* WriteNumber(char* out, std::int64_t number);
+
+}  // namespace csv_detail
+
 // A comma and the number in decimal digits, at most 21 bytes, at `out`; returns the end.
-char* WriteCommaAndNumber(char* out, std::int64_t number);
+// Inline: points and totals, the numbers written most, stay below 10,000.
+inline char* WriteCommaAndNumber(char* out, std::int64_t number) {
+  using csv_detail::WritePair;
+  *out++ = ',';
+  if (number < 0 || number >= 10000) return csv_detail::WriteNumber(out, number);
+  const int high = static_cast<int>(number) / 100;
+  const int low = static_cast<int>(number) % 100;
+  if (high == 0) {
+    if (low < 10) {
+      *out = static_cast<char>('0' + low);
+      return out + 1;
+    }
+    return WritePair(out, low);
+  }
+  if (high < 10) {
+    *out++ = static_cast<char>('0' + high);
+  } else {
+    out = WritePair(out, high);
+  }
+  return WritePair(out, low);
+}

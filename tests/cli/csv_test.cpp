@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,68 @@ TEST(CsvReader, CellsLongerThanItsBufferArriveWhole) {
   EXPECT_EQ(result.records[1].line, 3);
 }
 
+// Records of every kind, many times over, so that the buffer's seams fall at every place in
+// them: the cells, their lines and whether each stands as the writer writes it come out the
+// same wherever a record lies.
+TEST(CsvReader, ReadsTheSameAcrossTheBuffersSeams) {
+  const std::vector<std::string> texts = {"10.5", "",           "23'5\"",     "a,b",
+                                          "\"",   "say \"hi\"", "one\r\ntwo", "x\ry",
+                                          "a\nb", "Smith, Ann", "4:05.31"};
+  const char* const lineEnds[] = {"\r\n", "\n", "\r"};
+  std::mt19937 random(3);
+  std::string input;
+  std::vector<ReadRecord> expected;
+  std::vector<std::vector<bool>> asWritten;
+  std::int64_t line = 1;
+  while (input.size() < 700000) {
+    ReadRecord record{line, {}};
+    std::string bytes;
+    std::vector<bool> written;
+    std::int64_t linesInside = 0;
+    const std::size_t cells = 1 + random() % 6;
+    for (std::size_t i = 0; i < cells; ++i) {
+      const std::string& text = texts[random() % texts.size()];
+      if (i > 0) bytes += ',';
+      const bool needlessQuotes = random() % 4 == 0;
+      std::string cell;
+      AppendCsvCell(cell, text);
+      const bool quoted = cell.size() != text.size();
+      if (needlessQuotes && !quoted) cell = '"' + cell + '"';
+      written.push_back(!needlessQuotes || quoted);
+      bytes += cell;
+      record.cells.push_back(text);
+      for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '\n' || (text[at] == '\r' && text[at + 1] != '\n')) ++linesInside;
+      }
+    }
+    if (bytes.empty()) continue;  // a blank line, which is no record
+    input += bytes + lineEnds[random() % 3];
+    line += linesInside + 1;
+    expected.push_back(record);
+    asWritten.push_back(written);
+  }
+  std::FILE* in = std::tmpfile();
+  std::fwrite(input.data(), 1, input.size(), in);
+  std::rewind(in);
+  {
+    CsvReader reader(in);
+    CsvRecord record;
+    for (std::size_t r = 0; r < expected.size(); ++r) {
+      ASSERT_TRUE(reader.Next(record)) << "record " << r;
+      ASSERT_EQ(reader.RecordLine(), expected[r].line) << "record " << r;
+      ASSERT_EQ(record.size(), expected[r].cells.size()) << "record " << r;
+      for (std::size_t i = 0; i < record.size(); ++i) {
+        ASSERT_EQ(record[i], expected[r].cells[i]) << "record " << r << ", cell " << i;
+        ASSERT_EQ(record.BytesAsWritten(i, i + 1).has_value(), asWritten[r][i])
+            << "record " << r << ", cell " << i;
+      }
+    }
+    EXPECT_FALSE(reader.Next(record));
+    EXPECT_EQ(reader.Failed(), CsvReader::Error::None);
+  }
+  std::fclose(in);
+}
+
 TEST(CsvWriter, QuotesOnlyTheCellsThatNeedIt) {
   char* text = nullptr;
   std::size_t size = 0;
@@ -117,6 +180,17 @@ TEST(CsvWriter, QuotesOnlyTheCellsThatNeedIt) {
   EXPECT_EQ(std::string(text, size),
             "plain,\"a,b\",\"23'5\"\"\",\"two\nlines\", blank ,-42\r\n,\r\n");
   std::free(text);
+}
+
+TEST(CsvWriter, WritesNumbersOfEveryLength) {
+  const std::int64_t numbers[] = {0,    7,    10,    42,     99, 100,   305,       999,      1000,
+                                  4029, 9999, 10000, 357793, -1, -9999, INT64_MAX, INT64_MIN};
+  for (const std::int64_t number : numbers) {
+    char text[24];
+    const char* const end = WriteCommaAndNumber(text, number);
+    const std::string written(text, static_cast<std::size_t>(end - text));
+    EXPECT_EQ(written, std::string(",").append(std::to_string(number)));
+  }
 }
 
 }  // namespace
