@@ -24,6 +24,31 @@ POINT ScreenPointFromWindow(int windowX, int windowY, int scale) {
   return POINT{screen(windowX, kScreenWidth), screen(windowY, kScreenHeight)};
 }
 
+RECT KeepChanges(Framebuffer& kept, const Framebuffer& frame, const RECT& area) {
+  const int left = std::clamp(static_cast<int>(area.left), 0, frame.width);
+  const int right = std::clamp(static_cast<int>(area.right), left, frame.width);
+  const int top = std::clamp(static_cast<int>(area.top), 0, frame.height);
+  const int bottom = std::clamp(static_cast<int>(area.bottom), top, frame.height);
+  RECT changed{right, bottom, left, top};
+  const std::size_t width = static_cast<std::size_t>(right - left);
+  for (int y = top; y < bottom; ++y) {
+    const std::size_t row = static_cast<std::size_t>(y) * frame.width + left;
+    const std::uint32_t* now = frame.pixels.data() + row;
+    std::uint32_t* before = kept.pixels.data() + row;
+    if (std::memcmp(now, before, width * sizeof *now) == 0) continue;
+    std::size_t first = 0;
+    while (now[first] == before[first]) ++first;
+    std::size_t last = width;
+    while (now[last - 1] == before[last - 1]) --last;
+    std::copy(now + first, now + last, before + first);
+    changed.left = std::min<LONG>(changed.left, left + static_cast<LONG>(first));
+    changed.right = std::max<LONG>(changed.right, left + static_cast<LONG>(last));
+    changed.top = std::min<LONG>(changed.top, y);
+    changed.bottom = y + 1;
+  }
+  return changed.right > changed.left ? changed : RECT{};
+}
+
 void ScaleArea(const Framebuffer& frame, const RECT& area, int scale, std::uint32_t* out,
                int pitchBytes) {
   const int left = std::clamp(static_cast<int>(area.left), 0, frame.width);
@@ -38,9 +63,10 @@ void ScaleArea(const Framebuffer& frame, const RECT& area, int scale, std::uint3
                                                               scale * pitchBytes);
     const std::uint32_t* src = frame.pixels.data() + static_cast<std::size_t>(y) * frame.width;
     std::uint32_t* dst = first;
-    for (int x = left; x < right; ++x) {
-      std::fill_n(dst, scale, src[x]);
-      dst += scale;
+    if (scale == 2) {  // the default, in a loop the compiler can widen
+      for (int x = left; x < right; ++x, dst += 2) dst[0] = dst[1] = src[x];
+    } else {
+      for (int x = left; x < right; ++x, dst += scale) std::fill_n(dst, scale, src[x]);
     }
     // The other rows of this screen row are copies of the first.
     for (int k = 1; k < scale; ++k) {

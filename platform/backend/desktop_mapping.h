@@ -1,5 +1,6 @@
 // The arithmetic between the handheld screen and the desktop window, free of SDL so that it can
-// be checked on its own: scale settings, point mapping, nearest-neighbour scaling.
+// be checked on its own: scale settings, point mapping, the changes of a frame,
+// nearest-neighbour scaling.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,11 @@ std::optional<int> ParseScale(std::string_view setting);
 // The screen pixel under a window pixel at `scale`, clamped to the screen (a held button may
 // drag the pointer outside the window).
 POINT ScreenPointFromWindow(int windowX, int windowY, int scale);
+
+// Brings the pixels of `area` of `kept` (a copy of an earlier frame, the same size as `frame`)
+// up to `frame`, and returns the smallest rectangle holding every pixel that differed: empty
+// when none did. Both are clipped to the frame.
+RECT KeepChanges(Framebuffer& kept, const Framebuffer& frame, const RECT& area);
 
 // Writes the pixels of `area` of `frame` (clipped to the frame) scaled by `scale` into 32-bit
 // 0x00RRGGBB pixels whose rows are `pitchBytes` apart; `out` is where the area's top-left

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
+#include <memory>
 
 #include "gdi/device_context.h"
 #include "gdi/gdi_objects.h"
@@ -26,6 +28,9 @@ struct PaintState {
   std::vector<RECT> changedSincePresent;  // screen areas painted since the last frame
   HICON presentedIcon = nullptr;          // the icon whose pixels iconImage holds
   std::shared_ptr<const IconImage> iconImage;
+  // The windows to paint as the layout was at targetsVersion (wm::WindowManager::layoutVersion).
+  std::shared_ptr<const std::vector<wm::PaintTarget>> targets;
+  std::uint64_t targetsVersion = 0;
 };
 
 PaintState& State() {
@@ -95,12 +100,22 @@ void NoteChanged(const RECT& area) {
   changed.assign(1, bounds);
 }
 
+// The windows and their areas are found again only after the layout changed. When a window's
+// painting changes it, the windows after that one are looked at afresh.
 void PaintArea(const RECT& area) {
   FillDesktop(area);
-  for (HWND hwnd : wm::PaintOrder()) {
-    if (!wm::IsShown(hwnd)) continue;
-    const RECT clip = wm::Intersect(wm::VisibleArea(hwnd), area);
-    if (!wm::RectEmpty(clip)) PaintWindow(hwnd, clip);
+  PaintState& state = State();
+  const std::uint64_t version = wm::Manager().layoutVersion;
+  if (state.targets == nullptr || state.targetsVersion != version) {
+    state.targets = std::make_shared<const std::vector<wm::PaintTarget>>(wm::PaintTargets());
+    state.targetsVersion = version;
+  }
+  const auto targets = state.targets;  // a painting that changes the layout replaces the list
+  for (const wm::PaintTarget& target : *targets) {
+    const RECT visible =
+        wm::Manager().layoutVersion == version ? target.visible : wm::VisibleArea(target.hwnd);
+    const RECT clip = wm::Intersect(visible, area);
+    if (!wm::RectEmpty(clip)) PaintWindow(target.hwnd, clip);
   }
   NoteChanged(area);
 }

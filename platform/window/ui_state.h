@@ -20,19 +20,14 @@ namespace handheld {
 
 class UiState {
  public:
+  // Called for nearly every message, so the look-up of a module made already stays inline.
   template <typename Module>
   Module& Get() {
     const std::size_t slot = SlotOf<Module>();
-    if (slot < modules_.size() && modules_[slot]) {
+    if (slot < modules_.size() && modules_[slot]) [[likely]] {
       return static_cast<Holder<Module>&>(*modules_[slot]).module;
     }
-    // A module may reach other modules while it is made, so the slot is found afterwards.
-    auto made = std::make_unique<Holder<Module>>();
-    Module& module = made->module;
-    if (slot >= modules_.size()) modules_.resize(slot + 1);
-    modules_[slot] = std::move(made);
-    order_.push_back(slot);
-    return module;
+    return Make<Module>(slot);
   }
 
   UiState() = default;
@@ -48,6 +43,17 @@ class UiState {
   struct Holder final : Base {
     Module module;
   };
+
+  template <typename Module>
+  [[gnu::noinline]] Module& Make(std::size_t slot) {
+    // A module may reach other modules while it is made, so the slot is found afterwards.
+    auto made = std::make_unique<Holder<Module>>();
+    Module& module = made->module;
+    if (slot >= modules_.size()) modules_.resize(slot + 1);
+    modules_[slot] = std::move(made);
+    order_.push_back(slot);
+    return module;
+  }
 
   static std::size_t NextSlot();
   template <typename Module>

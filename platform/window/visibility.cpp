@@ -16,6 +16,7 @@ BOOL ShowWindow(HWND hwnd, int command) {
   SendMessageW(hwnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
   w = Find(hwnd);
   if (w == nullptr) return wasVisible ? TRUE : FALSE;
+  handheld::wm::NoteLayoutChange();
   if (show) {
     w->style |= WS_VISIBLE;
     handheld::wm::InvalidateScreenArea(handheld::wm::VisibleArea(hwnd));

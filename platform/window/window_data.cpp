@@ -58,11 +58,13 @@ LONG SetWindowLongW(HWND hwnd, int index, LONG value) {
     case GWL_STYLE:
       previous = static_cast<LONG>(w->style);
       w->style = static_cast<DWORD>(value);
+      handheld::wm::NoteLayoutChange();
       break;
     case GWL_EXSTYLE: {
       previous = static_cast<LONG>(w->exStyle);
       const bool wasTopmost = w->IsTopmost();
       w->exStyle = static_cast<DWORD>(value);
+      handheld::wm::NoteLayoutChange();
       // A top-level window that changes band goes on top of its new band.
       if (!w->IsChild() && wasTopmost != w->IsTopmost()) handheld::wm::InsertTopLevel(hwnd);
       break;

@@ -30,11 +30,22 @@ bool IsShown(HWND hwnd) {
   return true;
 }
 
+// Two walks up the tree: the first finds the window's origin, the second the origin of each
+// ancestor from the one of its child.
 RECT VisibleArea(HWND hwnd) {
   if (!IsShown(hwnd)) return RECT{};
+  long long x = 0;
+  long long y = 0;
+  for (const Window* w = Find(hwnd); w != nullptr; w = Find(w->parent)) {
+    x += w->rect.left;
+    y += w->rect.top;
+  }
   RECT area = kScreenRect;
   for (const Window* w = Find(hwnd); w != nullptr; w = Find(w->parent)) {
-    area = Intersect(area, ScreenRect(*w));
+    area = Intersect(area, MakeRect(ClampCoordinate(x), ClampCoordinate(y),
+                                    w->rect.right - w->rect.left, w->rect.bottom - w->rect.top));
+    x -= w->rect.left;
+    y -= w->rect.top;
   }
   return area;
 }
@@ -85,6 +96,7 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
   const RECT moved = handheld::wm::MakeRect(x, y, width, height);
   handheld::wm::InvalidateScreenArea(handheld::wm::VisibleArea(hwnd));
   w->rect = moved;
+  handheld::wm::NoteLayoutChange();
   if (repaint) handheld::wm::InvalidateScreenArea(handheld::wm::VisibleArea(hwnd));
   const LONG newWidth = moved.right - moved.left;
   const LONG newHeight = moved.bottom - moved.top;

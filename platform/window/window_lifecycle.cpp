@@ -79,6 +79,7 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
   if (!child && !window->text.empty()) handheld::wm::NoteTitleChange();
   window->extra.assign(static_cast<std::size_t>(windowClass->windowExtra), 0);
   m.windows.emplace(reinterpret_cast<std::uintptr_t>(hwnd), std::move(window));
+  handheld::wm::NoteLayoutChange();
   ++windowClass->liveWindows;
   if (child) {
     Find(parent)->children.push_back(hwnd);

@@ -54,6 +54,9 @@ struct WindowManager {
   ATOM nextAtom = 0xC000;
   HWND focus = nullptr;
   HWND capture = nullptr;
+  // Counts the changes to where windows are and whether they show: made, destroyed, moved,
+  // shown or hidden, restyled, put in another place of the z-order.
+  std::uint64_t layoutVersion = 0;
 };
 
 WindowManager& Manager();
@@ -68,9 +71,16 @@ std::shared_ptr<WindowClass> FindClass(LPCWSTR name);
 bool IsDescendantOrSelf(HWND hwnd, HWND ancestor);
 void InsertTopLevel(HWND hwnd);  // on top of its band
 void RemoveFromZOrder(HWND hwnd);
-// Every window from the bottom of the screen up: the normal band, then the topmost band; each
-// window before its children, children in reverse creation order.
-std::vector<HWND> PaintOrder();
+// Every shown window from the bottom of the screen up (the normal band, then the topmost band;
+// each window before its children, children in reverse creation order), each with its
+// VisibleArea, found in one walk of the tree.
+struct PaintTarget {
+  HWND hwnd;
+  RECT visible;
+};
+std::vector<PaintTarget> PaintTargets();
+// Marks a change of the layout (WindowManager::layoutVersion).
+void NoteLayoutChange();
 // The deepest visible window under a screen point, searching from the top; null over the
 // desktop. Enabled state is not considered here.
 HWND HitTest(POINT screenPoint);

@@ -2,6 +2,7 @@
 // the active window.
 #include <algorithm>
 
+#include "handheld/screen.h"
 #include "window/painting.h"
 #include "window/window_state.h"
 
@@ -32,14 +33,28 @@ HWND DeepestChildAt(const Window& parent, POINT p) {
   return parent.handle;
 }
 
-void AppendBottomUp(HWND hwnd, std::vector<HWND>& order) {
+// A window and its shown descendants, each with the part of the screen it can draw on:
+// `parentArea` is the parent's, (x, y) the parent's screen origin before clamping.
+void AppendTargets(HWND hwnd, const RECT& parentArea, long long x, long long y,
+                   std::vector<PaintTarget>& targets) {
   const Window* w = Find(hwnd);
   if (w == nullptr || (w->style & WS_VISIBLE) == 0) return;
-  order.push_back(hwnd);
-  for (auto it = w->children.rbegin(); it != w->children.rend(); ++it) AppendBottomUp(*it, order);
+  x += w->rect.left;
+  y += w->rect.top;
+  const RECT screenRect = MakeRect(ClampCoordinate(x), ClampCoordinate(y),
+                                   w->rect.right - w->rect.left, w->rect.bottom - w->rect.top);
+  const RECT area = Intersect(parentArea, screenRect);
+  targets.push_back({hwnd, area});
+  for (auto it = w->children.rbegin(); it != w->children.rend(); ++it) {
+    AppendTargets(*it, area, x, y, targets);
+  }
 }
 
 }  // namespace
+
+void NoteLayoutChange() {
+  ++Manager().layoutVersion;
+}
 
 bool IsDescendantOrSelf(HWND hwnd, HWND ancestor) {
   for (const Window* w = Find(hwnd); w != nullptr; w = Find(w->parent)) {
@@ -51,6 +66,7 @@ bool IsDescendantOrSelf(HWND hwnd, HWND ancestor) {
 void InsertTopLevel(HWND hwnd) {
   const Window* w = Find(hwnd);
   if (w == nullptr) return;
+  NoteLayoutChange();
   auto& z = Manager().topLevel;
   std::erase(z, hwnd);
   if (w->IsTopmost()) {
@@ -67,6 +83,7 @@ void InsertTopLevel(HWND hwnd) {
 void RemoveFromZOrder(HWND hwnd) {
   const Window* w = Find(hwnd);
   if (w == nullptr) return;
+  NoteLayoutChange();
   if (Window* parent = Find(w->parent)) {
     std::erase(parent->children, hwnd);
   } else {
@@ -74,10 +91,10 @@ void RemoveFromZOrder(HWND hwnd) {
   }
 }
 
-std::vector<HWND> PaintOrder() {
-  std::vector<HWND> order;
-  for (HWND top : Manager().topLevel) AppendBottomUp(top, order);
-  return order;
+std::vector<PaintTarget> PaintTargets() {
+  std::vector<PaintTarget> targets;
+  for (HWND top : Manager().topLevel) AppendTargets(top, kScreenRect, 0, 0, targets);
+  return targets;
 }
 
 HWND HitTest(POINT p) {
@@ -162,6 +179,7 @@ BOOL BringWindowToTop(HWND hwnd) {
   Window* w = Find(hwnd);
   if (w == nullptr) return FALSE;
   if (Window* parent = Find(w->parent)) {
+    handheld::wm::NoteLayoutChange();
     std::erase(parent->children, hwnd);
     parent->children.insert(parent->children.begin(), hwnd);
   } else {

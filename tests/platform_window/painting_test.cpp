@@ -1,6 +1,9 @@
 // Painting: only what was invalidated, bottom-up, clipped to each window, then presented.
 #include "window/painting.h"
 
+#include <functional>
+#include <utility>
+
 #include "handheld/screen.h"
 #include "window_fixture.h"
 
@@ -118,6 +121,66 @@ TEST_F(PaintingTest, UpdateWindowPaintsAtOnce) {
   screen_->RunUntilIdle();  // the other window's area is still pending
   EXPECT_EQ(PaintedWindows(), (std::vector<HWND>{main, other}));
   EXPECT_EQ(screen_->Pixel(5, 30), Px(kGreen));
+}
+
+// The windows to paint are found again after every change of the layout, also one made without
+// repainting; the whole main window is invalidated after each change.
+TEST_F(PaintingTest, PaintingFollowsEveryChangeOfTheLayout) {
+  HWND main = Coloured(TopLevel(0, 26, 240, 294), kGrey);
+  HWND first = Coloured(Child(main, 0, 0, 100, 50), kRed);
+  HWND second = Coloured(Child(main, 50, 0, 100, 50), kBlue);
+  screen_->RunUntilIdle();
+  ASSERT_EQ(screen_->Pixel(75, 30), Px(kRed));  // the first child lies on top
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    POINT at;
+    COLORREF colour;
+  } cases[] = {
+      {"the other child brought to the top", [&] { BringWindowToTop(second); }, {75, 30}, kBlue},
+      {"moved without repainting",
+       [&] { MoveWindow(first, 0, 100, 100, 50, FALSE); },
+       {25, 130},
+       kRed},
+      {"hidden through its style",
+       [&] { SetWindowLongW(second, GWL_STYLE, GetWindowLongW(second, GWL_STYLE) & ~WS_VISIBLE); },
+       {75, 30},
+       kGrey},
+      {"made", [&] { Coloured(Child(main, 0, 200, 10, 10), kGreen); }, {5, 231}, kGreen},
+  };
+  for (const Case& c : cases) {
+    c.apply();
+    InvalidateRect(main, nullptr, TRUE);
+    screen_->RunUntilIdle();
+    EXPECT_EQ(screen_->Pixel(c.at.x, c.at.y), Px(c.colour)) << c.change;
+  }
+}
+
+// A window whose painting hides another: the hidden one is not painted in that pass.
+TEST_F(PaintingTest, ALayoutChangedWhilePaintingHoldsForTheWindowsPaintedAfter) {
+  static HWND hideWhilePainting = nullptr;
+  WNDCLASSW wc{};
+  wc.lpfnWndProc = [](HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) -> LRESULT {
+    if (msg == WM_PAINT && hideWhilePainting != nullptr) {
+      ShowWindow(std::exchange(hideWhilePainting, nullptr), SW_HIDE);
+    }
+    return DefWindowProcW(hwnd, msg, wParam, lParam);
+  };
+  wc.lpszClassName = u"Hider";
+  ASSERT_NE(RegisterClassW(&wc), 0);
+  HWND main = Coloured(TopLevel(0, 26, 240, 294), kGrey);
+  HWND top = Coloured(Child(main, 0, 0, 100, 50), kRed);  // the first child: painted last
+  ASSERT_NE(CreateWindowExW(0, u"Hider", u"", WS_CHILD | WS_VISIBLE, 50, 0, 100, 50, main, nullptr,
+                            nullptr, nullptr),
+            nullptr);
+  screen_->RunUntilIdle();
+  Paints().clear();
+  hideWhilePainting = top;
+  InvalidateRect(main, nullptr, TRUE);
+  screen_->RunUntilIdle();
+  // The main window, then (after the hider hid the top child) the area it uncovered.
+  EXPECT_EQ(PaintedWindows(), (std::vector<HWND>{main, main}));
+  EXPECT_EQ(screen_->Pixel(5, 30), Px(kGrey));
 }
 
 TEST_F(PaintingTest, RcPaintIsTheInvalidPartInEachWindowsClientCoordinates) {

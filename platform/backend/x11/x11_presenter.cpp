@@ -1,7 +1,8 @@
 // The X11 presenter (see x11_presenter.h). One connection, atoms fetched in one round trip, no
-// round trip per frame: the changed areas go out scaled in bands, and the window is mapped and
-// drawn in the same flush. The input method (with the locale's Compose table) opens at the
-// first idle, after the first frame went out; keys typed before that are read without it.
+// round trip per frame: the pixels of the painted areas that differ from the window's go out
+// scaled in bands, and the window is mapped and drawn in the same flush. The input method (with
+// the locale's Compose table) opens at the first idle, after the first frame went out; keys
+// typed before that are read without it.
 #include "backend/x11/x11_presenter.h"
 
 #include <X11/Xatom.h>
@@ -126,10 +127,17 @@ class X11Presenter final : public Presenter {
   void Present(const Framebuffer& screen, const FrameInfo& frame) override {
     if (frame.title != title_ || !shown_) SetTitle(frame.title);
     if (frame.icon != icon_) SetIcon(frame.icon);
-    std::vector<RECT> areas = frame.changed;
-    if (!shown_) areas = {kScreenRect};
+    std::vector<RECT> areas;
+    if (!shown_) {
+      last_ = screen;
+      areas = {kScreenRect};
+    } else {
+      for (const RECT& area : frame.changed) {
+        const RECT changed = KeepChanges(last_, screen, area);
+        if (changed.right > changed.left) areas.push_back(changed);
+      }
+    }
     if (areas.size() > kMaxAreas) areas = {Around(areas)};
-    for (const RECT& area : areas) Keep(screen, area);
     if (!shown_) {
       // Mapped and drawn in one flush: without a window manager the drawing lands at once;
       // with one, the Expose after the map draws it.
@@ -236,17 +244,6 @@ class X11Presenter final : public Presenter {
     return RECT{std::max<LONG>(area.left, 0), std::max<LONG>(area.top, 0),
                 std::min<LONG>(area.right, kScreenWidth),
                 std::min<LONG>(area.bottom, kScreenHeight)};
-  }
-
-  // Keeps the area's pixels for redrawing on exposure.
-  void Keep(const Framebuffer& screen, const RECT& area) {
-    const RECT r = Clip(area);
-    if (r.right <= r.left || screen.width != last_.width || screen.height != last_.height) return;
-    for (LONG y = r.top; y < r.bottom; ++y) {
-      const std::size_t row = static_cast<std::size_t>(y) * screen.width;
-      std::copy(screen.pixels.begin() + row + r.left, screen.pixels.begin() + row + r.right,
-                last_.pixels.begin() + row + r.left);
-    }
   }
 
   // Scales the kept pixels of an area and sends them, a band of rows at a time.
