@@ -131,14 +131,16 @@ bool CsvReader::ReadWithinBuffer(CsvRecord& record) {
   const char* p = buffer_.data() + pos_;
   CsvRecord::Scratch& scratch = record.scratch_;
   for (;;) {
-    CsvRecord::Cell cell{};
-    cell.rawBegin = static_cast<std::size_t>(p - start);
+    // The cell's fields, held apart until the cell is made in the record's storage.
+    const std::size_t rawBegin = static_cast<std::size_t>(p - start);
+    std::size_t textBegin = rawBegin;
+    std::size_t textLength = 0;
+    bool inScratch = false;
+    bool writtenAsRead = true;
     if (*p != '"') {
       const char* const stop = RunEnd(p);
       if (stop == end || *stop == '"') return false;
-      cell.textBegin = cell.rawBegin;
-      cell.textLength = static_cast<std::size_t>(stop - p);
-      cell.writtenAsRead = true;
+      textLength = static_cast<std::size_t>(stop - p);
       p = stop;
     } else {
       const char* const text = p + 1;
@@ -154,24 +156,24 @@ bool CsvReader::ReadWithinBuffer(CsvRecord& record) {
         if (*stop != '"') return false;  // a line end inside the quotes
         if (stop[1] != '"') break;       // the closing quote
         // A doubled quote: one quote of the text, which is then no run of the input.
-        if (!cell.textInScratch) cell.textBegin = scratch.size();
-        cell.textInScratch = true;
+        if (!inScratch) textBegin = scratch.size();
+        inScratch = true;
         scratch.append(uncopied, static_cast<std::size_t>(stop + 1 - uncopied));
         uncopied = ++stop + 1;
       }
       if (stop[1] != ',' && stop[1] != '\r' && stop[1] != '\n') return false;  // text follows
-      if (cell.textInScratch) {
+      if (inScratch) {
         scratch.append(uncopied, static_cast<std::size_t>(stop - uncopied));
-        cell.textLength = scratch.size() - cell.textBegin;
+        textLength = scratch.size() - textBegin;
       } else {
-        cell.textBegin = static_cast<std::size_t>(text - start);
-        cell.textLength = static_cast<std::size_t>(stop - text);
+        textBegin = static_cast<std::size_t>(text - start);
+        textLength = static_cast<std::size_t>(stop - text);
       }
-      cell.writtenAsRead = comma || cell.textInScratch;  // else quoted when it need not be
+      writtenAsRead = comma || inScratch;  // else quoted when it need not be
       p = stop + 1;
     }
-    cell.rawEnd = static_cast<std::size_t>(p - start);
-    record.Add(cell);
+    record.Add(rawBegin, static_cast<std::size_t>(p - start), textBegin, textLength, inScratch,
+               writtenAsRead);
     const char c = *p++;
     if (c == ',') continue;
     if (c == '\r') {
@@ -208,7 +210,8 @@ bool CsvReader::Next(CsvRecord& record) {
       cell.textLength = pos_ - record_ - cell.textBegin;
     }
     cell.rawEnd = pos_ - record_;
-    record.Add(cell);
+    record.Add(cell.rawBegin, cell.rawEnd, cell.textBegin, cell.textLength, cell.textInScratch,
+               cell.writtenAsRead);
     if (!More()) break;
     const char c = buffer_[pos_++];
     if (c == ',') continue;

@@ -1,9 +1,11 @@
 // The scores of the marks met in one event column, kept by their text. A meet's marks repeat
 // (times to the hundredth and distances to the centimetre or the quarter inch fall in narrow
-// ranges), so most of them are read and scored once. The table has a fixed size: a mark looks
-// for its text in a short run of slots from the one its text hashes to, takes the first free
-// one, and when the run is full takes the place of one of the marks in it, so memory stays the
-// same whatever the input. Marks that cannot be read are not kept: they are reported each time.
+// ranges), so most of them are read and scored once. A mark looks for its text in a short run
+// of slots from the one its text hashes to and takes the first free one. The table doubles
+// while it fills, up to a fixed size, so that a column of few different marks keeps them in
+// little memory (and in the processor's caches); once it has its full size, a mark whose run
+// is full takes the place of one of the marks in it, so memory stays the same whatever the
+// input. Marks that cannot be read are not kept: they are reported each time.
 #pragma once
 
 #include <cstdint>
@@ -29,9 +31,9 @@ class MarkMemo {
   }
 
  private:
-  static constexpr int kSlotBits = 13;
-  static constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
-  static constexpr std::size_t kRun = 8;  // slots a mark may be kept in, from its own
+  static constexpr int kFirstSlotBits = 9;
+  static constexpr int kMostSlotBits = 13;  // 8192 slots, 192 KiB
+  static constexpr std::size_t kRun = 8;    // slots a mark may be kept in, from its own
   // A column with fewer marks than this, a small meet's, is scored without a table.
   static constexpr std::size_t kMarksBeforeTable = 256;
   static constexpr std::size_t kLongestText = 16;  // longer cells are scored every time
@@ -77,7 +79,7 @@ class MarkMemo {
   Slot* RunOf(const Key& key, std::size_t length) {
     const std::uint64_t hash =
         (key.first * 0x9E3779B97F4A7C15ull) ^ (key.last * 0xC2B2AE3D27D4EB4Full) ^ length;
-    return slots_.data() + ((hash * 0xFF51AFD7ED558CCDull) >> (64 - kSlotBits));
+    return slots_.data() + ((hash * 0xFF51AFD7ED558CCDull) >> (64 - slotBits_));
   }
   // The cell scored when there is no table yet (which it makes once enough marks have come)
   // or its text is too long to be kept.
@@ -85,10 +87,15 @@ class MarkMemo {
   // The cell found, or scored and kept, in the rest of the run after its first slot.
   MarkScore ScoreInRun(std::string_view cell, const Key& key, Slot* run);
   MarkScore ScoreAndKeep(std::string_view cell, const Key& key, Slot* slot);
+  // A table of 2^bits slots, holding the marks kept so far that find a free slot in it.
+  void MakeTable(int bits);
 
   const Edition& edition_;
   const EventSpec& spec_;
   std::size_t marksWithoutTable_ = 0;
   std::size_t nextTaken_ = 0;  // which slot of a full run a new mark takes
-  std::vector<Slot> slots_;    // empty until kMarksBeforeTable marks have been scored
+  int slotBits_ = 0;
+  std::size_t kept_ = 0;     // marks in the table
+  std::vector<Slot> slots_;  // empty until kMarksBeforeTable marks have been scored; then
+                             // 2^slotBits_, and the run of the last one
 };
