@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,18 +14,13 @@
 #include "event_codes.h"
 #include "mark_memo.h"
 #include "place_table.h"
+#include "row_spool.h"
 #include "strict_mark.h"
 
 namespace {
 
 constexpr int kNotAnEvent = -1;
 constexpr int kDecathlonEvents = 10;
-constexpr std::size_t kSpoolBufferBytes = 1 << 20;  // scored on two days of five events each
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
 
 // What the header says: which event each column holds.
 struct Columns {
@@ -94,16 +88,10 @@ std::optional<Columns> ReadHeader(const Edition& edition, const std::string& edi
 // One scored athlete as it waits in the spool for its place: these numbers, then the row's own
 // cells with the points after each event, as CSV.
 struct SpooledRow {
-  std::uint32_t cellBytes;
-  std::uint32_t width;  // cells of the input columns, at least the header's
+  std::uint64_t width;  // cells of the input columns, at least the header's
   std::int64_t total;
   std::int64_t firstDay;
   std::int64_t secondDay;
-};
-
-struct ScoredRow {
-  SpooledRow numbers{};
-  std::vector<char> bytes;  // numbers, then the cells: as many bytes as the spool takes
 };
 
 class MeetScorer {
@@ -116,16 +104,19 @@ class MeetScorer {
     }
   }
 
-  // Scores the athlete of one record into `row`; reports the marks it cannot read.
-  void Score(const CsvRecord& record, std::int64_t line, ScoredRow& row) {
-    row.numbers = SpooledRow{};
+  // The bytes that Score may write for the record: room for every cell quoted anew, the
+  // commas and the points.
+  std::size_t Room(const CsvRecord& record) const {
     const std::size_t width = std::max(record.size(), columns_.eventRow.size());
-    // Room for every cell quoted anew, the commas and the points.
-    const std::size_t room =
-        sizeof row.numbers + 2 * record.Bytes() + 3 * width + 24 * columns_.events.size();
-    if (row.bytes.size() < room) row.bytes.resize(room);
-    char* const cells = row.bytes.data() + sizeof row.numbers;
-    char* out = cells;
+    return sizeof(SpooledRow) + 2 * record.Bytes() + 3 * width + 24 * columns_.events.size();
+  }
+
+  // Scores the athlete of one record into `row`, which has Room(record) bytes: its numbers,
+  // then its cells. Returns the bytes written; reports the marks it cannot read.
+  std::size_t Score(const CsvRecord& record, std::int64_t line, char* row) {
+    SpooledRow numbers{};
+    const std::size_t width = std::max(record.size(), columns_.eventRow.size());
+    char* out = row + sizeof numbers;
     std::size_t written = 0;  // the record's cells before this one are written
     for (std::size_t e = 0; e < columns_.events.size(); ++e) {
       const Columns::Event& event = columns_.events[e];
@@ -140,10 +131,9 @@ class MeetScorer {
         continue;
       }
       out = WriteCommaAndNumber(out, score.points);
-      row.numbers.total += score.points;
+      numbers.total += score.points;
       if (edition_.eventCount == kDecathlonEvents) {
-        (event.row < kDecathlonEvents / 2 ? row.numbers.firstDay : row.numbers.secondDay) +=
-            score.points;
+        (event.row < kDecathlonEvents / 2 ? numbers.firstDay : numbers.secondDay) += score.points;
       }
     }
     out = WriteCells(record, written, record.size(), out);
@@ -152,9 +142,9 @@ class MeetScorer {
       *out++ = ',';
       if (columns_.eventRow[i] != kNotAnEvent) *out++ = ',';
     }
-    row.numbers.cellBytes = static_cast<std::uint32_t>(out - cells);
-    row.numbers.width = static_cast<std::uint32_t>(width);
-    std::memcpy(row.bytes.data(), &row.numbers, sizeof row.numbers);
+    numbers.width = width;
+    std::memcpy(row, &numbers, sizeof numbers);
+    return static_cast<std::size_t>(out - row);
   }
 
   std::int64_t unreadMarks() const { return unreadMarks_; }
@@ -199,18 +189,6 @@ class MeetScorer {
   std::vector<MarkMemo> memos_;  // one for each of columns_.events
   std::int64_t unreadMarks_ = 0;
 };
-
-bool SpoolRow(std::FILE* spool, const ScoredRow& row) {
-  const std::size_t bytes = sizeof row.numbers + row.numbers.cellBytes;
-  return std::fwrite(row.bytes.data(), 1, bytes, spool) == bytes;
-}
-
-// The numbers of a spooled row into row.numbers, its cells into the front of row.bytes.
-bool ReadSpooledRow(std::FILE* spool, ScoredRow& row) {
-  if (std::fread(&row.numbers, sizeof row.numbers, 1, spool) != 1) return false;
-  if (row.bytes.size() < row.numbers.cellBytes) row.bytes.resize(row.numbers.cellBytes);
-  return std::fread(row.bytes.data(), 1, row.numbers.cellBytes, spool) == row.numbers.cellBytes;
-}
 
 void WriteHeader(CsvWriter& writer, const Columns& columns, std::size_t width, bool twoDays) {
   for (std::size_t i = 0; i < width; ++i) {
@@ -261,27 +239,25 @@ int ScoreMeet(const Edition& edition, const std::string& editionName, std::FILE*
   }
 
   // The places are known only once every total is, so the scored rows wait in a file.
-  const File spool(std::tmpfile());
-  if (!spool) {
+  RowSpool spool;
+  if (!spool.Open()) {
     std::fprintf(err, "cescore: cannot make a temporary file for the scored rows\n");
     return kStatusUsage;
   }
-  std::vector<char> spoolBuffer(kSpoolBufferBytes);
-  std::setvbuf(spool.get(), spoolBuffer.data(), _IOFBF, spoolBuffer.size());
   MeetScorer scorer(edition, *columns, inputName, err);
   PlaceTable places;
-  ScoredRow row;
   std::size_t width = columns->eventRow.size();
-  bool spooled = true;
+  SpooledRow numbers;
   while (reader.Next(record)) {
     if (record.IsBlankLine()) continue;
-    scorer.Score(record, reader.RecordLine(), row);
-    places.Add(row.numbers.total);
-    width = std::max<std::size_t>(width, row.numbers.width);
-    spooled = spooled && SpoolRow(spool.get(), row);
+    char* const row = spool.Room(scorer.Room(record));
+    spool.Commit(scorer.Score(record, reader.RecordLine(), row));
+    std::memcpy(&numbers, row, sizeof numbers);
+    places.Add(numbers.total);
+    width = std::max<std::size_t>(width, numbers.width);
   }
   if (reader.Failed() != CsvReader::Error::None) return ReadFailure(err, inputName, reader);
-  if (!spooled || std::fflush(spool.get()) != 0) {
+  if (!spool.FinishWriting()) {
     std::fprintf(err, "cescore: cannot write the temporary file for the scored rows\n");
     return kStatusUsage;
   }
@@ -291,19 +267,20 @@ int ScoreMeet(const Edition& edition, const std::string& editionName, std::FILE*
   CsvWriter writer(out);
   if (reader.HadByteOrderMark()) writer.Raw("\xEF\xBB\xBF");
   WriteHeader(writer, *columns, width, twoDays);
-  std::rewind(spool.get());
-  while (ReadSpooledRow(spool.get(), row)) {
-    writer.Raw(std::string_view(row.bytes.data(), row.numbers.cellBytes));
+  std::string_view row;
+  while (spool.Next(&row)) {
+    std::memcpy(&numbers, row.data(), sizeof numbers);
+    writer.Raw(row.substr(sizeof numbers));
     writer.ContinueRecord();
-    writer.EmptyCells(width - row.numbers.width);
-    char numbers[4 * 24];
-    char* end = WriteCommaAndNumber(numbers, row.numbers.total);
+    writer.EmptyCells(width - numbers.width);
+    char text[4 * 24];
+    char* end = WriteCommaAndNumber(text, numbers.total);
     if (twoDays) {
-      end = WriteCommaAndNumber(end, row.numbers.firstDay);
-      end = WriteCommaAndNumber(end, row.numbers.secondDay);
+      end = WriteCommaAndNumber(end, numbers.firstDay);
+      end = WriteCommaAndNumber(end, numbers.secondDay);
     }
-    end = WriteCommaAndNumber(end, places.Place(row.numbers.total));
-    writer.Raw(std::string_view(numbers, static_cast<std::size_t>(end - numbers)));
+    end = WriteCommaAndNumber(end, places.Place(numbers.total));
+    writer.Raw(std::string_view(text, static_cast<std::size_t>(end - text)));
     writer.EndRecord();
   }
   if (!writer.Flush()) {

@@ -1,0 +1,44 @@
+// Rows that wait in a temporary file until they can be written out: made in place in a block
+// of memory, which goes to the file when it is full, and read back in order a block at a time.
+// Memory stays at one block, whatever the number of rows (a row longer than the block grows
+// it to that row).
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+class RowSpool {
+ public:
+  // False when no temporary file can be made.
+  bool Open();
+
+  // Room for a row of up to `bytes` bytes; the row is then made there and ended by Commit
+  // with its length.
+  char* Room(std::size_t bytes);
+  void Commit(std::size_t bytes);
+
+  // After the last row: the rows to the file, and the file back to its start for Next.
+  // False when writing failed, now or before.
+  bool FinishWriting();
+
+  // The next row, valid until the next call; false after the last one or when reading fails.
+  bool Next(std::string_view* row);
+
+ private:
+  using Length = std::uint32_t;  // before each row in the file
+  struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+  };
+  void WriteBlock();
+  // At least `bytes` bytes from begin_ on, reading more; false when the file has no more.
+  bool Have(std::size_t bytes);
+
+  std::unique_ptr<std::FILE, FileCloser> file_;
+  std::vector<char> block_;
+  std::size_t begin_ = 0;  // writing: unused; reading: the next row
+  std::size_t end_ = 0;    // writing: the rows made; reading: the bytes read
+  bool failed_ = false;
+};
