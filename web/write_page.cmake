@@ -1,16 +1,13 @@
-# cmake -DTEMPLATE=<program.html.in> -DOUTPUT=<page> -DPROGRAM=... -DTITLE=... -DLOG=...
+# cmake -DTEMPLATE=<program.html.in> -DOUTPUT_DIR=<site> -DPROGRAM=... -DTITLE=... -DLOG=...
 #       -DPROGRAM_SCRIPT=<program.js> -DGLUE_SCRIPT=<handheld.js> -DSTYLE_SHEET=<handheld.css>
 #       -P write_page.cmake
-# Writes a program's page with its style and scripts inside, so that the page needs one fetch
-# besides the program's module.
+# Writes a program's page, <program>.html, with its style inside, and its script,
+# <program>.js: the program's module loader followed by the page's glue. The page asks for the
+# module in its first lines and for the script at its end; the browser fetches both while it
+# reads the page, and the module compiles while the page waits for the script, which the
+# browser keeps compiled in its cache as it does not for a script inside the page.
 file(READ ${PROGRAM_SCRIPT} PROGRAM_JS)
 file(READ ${GLUE_SCRIPT} GLUE_JS)
 file(READ ${STYLE_SHEET} STYLE)
-foreach(script PROGRAM_JS GLUE_JS)
-  string(TOLOWER "${${script}}" lower)
-  string(FIND "${lower}" "</script" found)
-  if(NOT found EQUAL -1)
-    message(FATAL_ERROR "${script} holds </script and cannot stand inside the page")
-  endif()
-endforeach()
-configure_file(${TEMPLATE} ${OUTPUT} @ONLY)
+configure_file(${TEMPLATE} ${OUTPUT_DIR}/${PROGRAM}.html @ONLY)
+file(WRITE ${OUTPUT_DIR}/${PROGRAM}.js "${PROGRAM_JS}\n${GLUE_JS}")
