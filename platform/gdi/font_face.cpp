@@ -20,6 +20,7 @@
 #include <unordered_map>
 
 #include "gdi/font.h"
+#include "gdi/font_configuration.h"
 
 namespace handheld::gdi {
 namespace {
@@ -228,8 +229,8 @@ using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
 
 // Matches a family; with `mustKnow`, only a face that fontconfig has under that name or one of
 // its configured substitutes (listed before any generic family) counts.
-std::optional<FaceFile> MatchFamily(const std::string& family, bool bold, bool italic,
-                                    double pixelSize, bool mustKnow) {
+std::optional<FaceFile> MatchFamily(FcConfig* config, const std::string& family, bool bold,
+                                    bool italic, double pixelSize, bool mustKnow) {
   Pattern pattern(FcPatternCreate());
   if (!pattern) return std::nullopt;
   FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
@@ -237,10 +238,10 @@ std::optional<FaceFile> MatchFamily(const std::string& family, bool bold, bool i
   FcPatternAddInteger(pattern.get(), FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
   FcPatternAddDouble(pattern.get(), FC_PIXEL_SIZE, pixelSize);
   FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
-  FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+  FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
   FcDefaultSubstitute(pattern.get());
   FcResult result = FcResultNoMatch;
-  Pattern match(FcFontMatch(nullptr, pattern.get(), &result));
+  Pattern match(FcFontMatch(config, pattern.get(), &result));
   if (!match) return std::nullopt;
 
   if (mustKnow) {
@@ -269,16 +270,46 @@ std::optional<FaceFile> MatchFamily(const std::string& family, bool bold, bool i
   return face;
 }
 
-std::optional<FaceFile> ChooseFile(const LOGFONTW& request, bool bold, double pixelSize) {
-  static const bool initialised = FcInit() == FcTrue;
-  if (!initialised) return std::nullopt;
+// The layer's configuration (font_configuration.h) becomes fontconfig's current one, or where
+// it cannot be had, fontconfig loads its own.
+bool InitialiseFontconfig() {
+  if (FcConfig* config = LoadConfiguration()) {
+    const bool set = FcConfigSetCurrent(config) == FcTrue;
+    FcConfigDestroy(config);  // the current configuration holds a reference of its own
+    if (set) return true;
+  }
+  return FcInit() == FcTrue;
+}
+
+std::optional<FaceFile> ChooseFile(FcConfig* config, const LOGFONTW& request, bool bold,
+                                   double pixelSize) {
   const bool italic = request.lfItalic != 0;
   const std::string family = FamilyToAsk(FaceNameOf(request));
   if (!IsGenericFamily(family.c_str())) {
-    if (auto face = MatchFamily(family, bold, italic, pixelSize, true)) return face;
+    if (auto face = MatchFamily(config, family, bold, italic, pixelSize, true)) return face;
   }
   // An unknown name: the nearest sans-serif face of that height and weight.
-  return MatchFamily("sans-serif", bold, italic, pixelSize, false);
+  return MatchFamily(config, "sans-serif", bold, italic, pixelSize, false);
+}
+
+struct FaceSize {
+  bool bold;
+  bool cellIsEm;
+  int size;
+  double pixelSize;
+};
+
+FaceSize SizeOf(const LOGFONTW& request) {
+  FaceSize s{request.lfWeight >= 600, false, kDefaultCell, 0};
+  if (request.lfHeight > 0) {
+    s.size = static_cast<int>(std::min<LONG>(request.lfHeight, kLargestCell));
+  } else if (request.lfHeight < 0) {
+    s.cellIsEm = true;
+    s.size =
+        static_cast<int>(std::min<std::int64_t>(-std::int64_t{request.lfHeight}, kLargestCell));
+  }
+  s.pixelSize = s.cellIsEm ? s.size : s.size * 0.85;
+  return s;
 }
 
 // ---- The shared faces ----
@@ -299,21 +330,20 @@ FaceCache& Cache() {
 
 }  // namespace
 
-std::shared_ptr<FontFace> ResolveFontFace(const LOGFONTW& request) {
-  const bool bold = request.lfWeight >= 600;
-  bool cellIsEm = false;
-  int size = kDefaultCell;
-  if (request.lfHeight > 0) {
-    size = static_cast<int>(std::min<LONG>(request.lfHeight, kLargestCell));
-  } else if (request.lfHeight < 0) {
-    cellIsEm = true;
-    size = static_cast<int>(std::min<std::int64_t>(-std::int64_t{request.lfHeight}, kLargestCell));
-  }
-  const double pixelSize = cellIsEm ? size : size * 0.85;
+std::optional<FaceFileChoice> ChooseFaceFile(FcConfig* config, const LOGFONTW& request) {
+  const FaceSize s = SizeOf(request);
+  const auto file = ChooseFile(config, request, s.bold, s.pixelSize);
+  if (!file) return std::nullopt;
+  return FaceFileChoice{file->path, file->index};
+}
 
+std::shared_ptr<FontFace> ResolveFontFace(const LOGFONTW& request) {
+  const auto [bold, cellIsEm, size, pixelSize] = SizeOf(request);
   FaceCache& cache = Cache();
   std::lock_guard lock(cache.mutex);
-  auto file = ChooseFile(request, bold, pixelSize);
+  static const bool initialised = InitialiseFontconfig();
+  if (!initialised) return nullptr;
+  auto file = ChooseFile(nullptr, request, bold, pixelSize);
   if (!file) return nullptr;
   FaceKey key{file->path, file->index, size, cellIsEm, bold};
   if (auto it = cache.faces.find(key); it != cache.faces.end()) return it->second;
