@@ -36,7 +36,23 @@ void AppendCsvCell(std::string& out, std::string_view text) {
 }
 
 char* csv_detail::WriteNumber(char* out, std::int64_t number) {
-  return std::to_chars(out, out + 20, number).ptr;
+  // Places and other numbers below 100,000,000: the digit pairs from the last one back.
+  if (number < 0 || number >= 100000000) return std::to_chars(out, out + 20, number).ptr;
+  int rest = static_cast<int>(number);
+  int digits = 1;
+  for (int bound = 10; rest >= bound && digits < 8; bound *= 10) ++digits;
+  char* const end = out + digits;
+  char* p = end;
+  for (; rest >= 100; rest /= 100) {
+    p -= 2;
+    WritePair(p, rest % 100);
+  }
+  if (rest >= 10) {
+    WritePair(p - 2, rest);
+  } else {
+    p[-1] = static_cast<char>('0' + rest);
+  }
+  return end;
 }
 
 CsvWriter::CsvWriter(std::FILE* out) : out_(out) {

@@ -183,8 +183,10 @@ TEST(CsvWriter, QuotesOnlyTheCellsThatNeedIt) {
 }
 
 TEST(CsvWriter, WritesNumbersOfEveryLength) {
-  const std::int64_t numbers[] = {0,    7,    10,    42,     99, 100,   305,       999,      1000,
-                                  4029, 9999, 10000, 357793, -1, -9999, INT64_MAX, INT64_MIN};
+  const std::int64_t numbers[] = {0,      7,       10,        42,       99,       100,
+                                  305,    999,     1000,      4029,     9999,     10000,
+                                  357793, 1000000, 9999999,   10000000, 99999999, 100000000,
+                                  -1,     -9999,   INT64_MAX, INT64_MIN};
   for (const std::int64_t number : numbers) {
     char text[24];
     const char* const end = WriteCommaAndNumber(text, number);
