@@ -3,9 +3,37 @@
 #include <array>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr std::size_t kBufferBytes = 1 << 18;
+// After the bytes read: the sentinel, and bytes that a run's search may load with it.
+constexpr std::size_t kTail = 16;
+
+#if defined(__SSE2__)
+
+// The end of the run from p: the first stop (a comma, a line end or a quote), or the sentinel
+// at the end of the input read. Sixteen bytes at a time, which the tail after the sentinel
+// makes room for.
+const char* RunEnd(const char* p) {
+  const __m128i comma = _mm_set1_epi8(',');
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i carriageReturn = _mm_set1_epi8('\r');
+  const __m128i lineFeed = _mm_set1_epi8('\n');
+  for (;; p += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i stops = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, comma), _mm_cmpeq_epi8(bytes, quote)),
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, carriageReturn), _mm_cmpeq_epi8(bytes, lineFeed)));
+    const int found = _mm_movemask_epi8(stops);
+    if (found != 0) return p + __builtin_ctz(static_cast<unsigned>(found));
+  }
+}
+
+#else
 
 // The bytes at which a run of a cell's text stops, quoted or not: the comma, the line ends and
 // the quote.
@@ -21,9 +49,11 @@ const char* RunEnd(const char* p) {
   return p;
 }
 
+#endif
+
 }  // namespace
 
-CsvReader::CsvReader(std::FILE* in) : in_(in), buffer_(kBufferBytes + 1) {
+CsvReader::CsvReader(std::FILE* in) : in_(in), buffer_(kBufferBytes + kTail) {
   buffer_[0] = '\n';
   if (More() && end_ - pos_ >= 3 && std::memcmp(&buffer_[pos_], "\xEF\xBB\xBF", 3) == 0) {
     pos_ += 3;
@@ -39,8 +69,8 @@ bool CsvReader::Fill() {
     end_ -= record_;
     record_ = 0;
   }
-  if (end_ + 1 == buffer_.size()) buffer_.resize(2 * end_ + 1);
-  const std::size_t got = std::fread(buffer_.data() + end_, 1, buffer_.size() - 1 - end_, in_);
+  if (end_ + kTail == buffer_.size()) buffer_.resize(2 * end_ + kTail);
+  const std::size_t got = std::fread(buffer_.data() + end_, 1, buffer_.size() - kTail - end_, in_);
   if (got == 0) {
     if (std::ferror(in_)) error_ = Error::ReadFailed;
     eof_ = true;

@@ -121,7 +121,7 @@ class CsvReader {
   bool ReadWithinBuffer(CsvRecord& record);
 
   std::FILE* in_;
-  std::vector<char> buffer_;  // one byte more than is read into, for a sentinel at end_
+  std::vector<char> buffer_;  // room after what is read into, for a sentinel at end_
   std::size_t record_ = 0;    // where the record being read begins
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
