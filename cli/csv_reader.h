@@ -71,11 +71,12 @@ class CsvRecord {
     scratch_.clear();
     firstRewritten_ = SIZE_MAX;
   }
-  // Made in place from the fields, not copied from a cell put together field by field.
+  // From the fields: a cell put together field by field and then copied would be read back in
+  // wider loads than it was written in, which stalls.
   void Add(std::size_t rawBegin, std::size_t rawEnd, std::size_t textBegin, std::size_t textLength,
            bool textInScratch, bool writtenAsRead) {
     if (!writtenAsRead && firstRewritten_ == SIZE_MAX) firstRewritten_ = cells_.size();
-    cells_.emplace_back(rawBegin, rawEnd, textBegin, textLength, textInScratch, writtenAsRead);
+    cells_.push_back(Cell{rawBegin, rawEnd, textBegin, textLength, textInScratch, writtenAsRead});
   }
 
   const char* bytes_ = nullptr;  // the record as read, in the reader's buffer
