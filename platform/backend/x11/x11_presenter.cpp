@@ -154,7 +154,9 @@ class X11Presenter final : public Presenter {
     X().Flush(display_);
     bool posted = false;
     for (int taken = 0; !(posted && taken >= kMaxEventsPerWait);) {
-      if (X().EventsQueued(display_, QueuedAfterReading) == 0) {
+      // Once input is posted, only the events read already are taken: the answer goes out
+      // without another read of the connection, and what came meanwhile waits for the next.
+      if (X().EventsQueued(display_, posted ? QueuedAlready : QueuedAfterReading) == 0) {
         if (posted) return;
         pollfd connection{ConnectionNumber(display_), POLLIN, 0};
         poll(&connection, 1, -1);
