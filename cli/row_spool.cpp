@@ -8,8 +8,8 @@ constexpr std::size_t kBlockBytes = 1 << 20;
 
 }  // namespace
 
-bool RowSpool::Open() {
-  file_.reset(std::tmpfile());
+bool RowSpool::Open(std::FILE* file) {
+  file_.reset(file);
   if (!file_) return false;
   std::setvbuf(file_.get(), nullptr, _IONBF, 0);  // the block is the buffer
   block_.resize(kBlockBytes);
@@ -27,6 +27,7 @@ void RowSpool::Commit(std::size_t bytes) {
   const Length length = static_cast<Length>(bytes);
   std::memcpy(block_.data() + end_, &length, sizeof length);
   end_ += sizeof length + bytes;
+  ++rows_;
 }
 
 void RowSpool::WriteBlock() {
@@ -51,12 +52,20 @@ bool RowSpool::Have(std::size_t bytes) {
   return end_ >= bytes;
 }
 
+bool RowSpool::Broken() {
+  failed_ = true;
+  return false;
+}
+
 bool RowSpool::Next(std::string_view* row) {
-  if (!Have(sizeof(Length))) return false;
+  if (rows_ == 0 || failed_) return false;
+  // A file that ends before the last row made has lost rows.
   Length length;
+  if (!Have(sizeof length)) return Broken();
   std::memcpy(&length, block_.data() + begin_, sizeof length);
-  if (!Have(sizeof length + length)) return false;
+  if (!Have(sizeof length + length)) return Broken();
   *row = std::string_view(block_.data() + begin_ + sizeof length, length);
   begin_ += sizeof length + length;
+  --rows_;
   return true;
 }

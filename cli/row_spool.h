@@ -12,8 +12,9 @@
 
 class RowSpool {
  public:
-  // False when no temporary file can be made.
-  bool Open();
+  // False when no temporary file can be made. The file may be given (tests give one they can
+  // damage); the spool then owns it.
+  bool Open(std::FILE* file = std::tmpfile());
 
   // Room for a row of up to `bytes` bytes; the row is then made there and ended by Commit
   // with its length.
@@ -26,6 +27,8 @@ class RowSpool {
 
   // The next row, valid until the next call; false after the last one or when reading fails.
   bool Next(std::string_view* row);
+  // Whether writing or reading failed: Next stopped before the last row made.
+  bool Failed() const { return failed_; }
 
  private:
   using Length = std::uint32_t;  // before each row in the file
@@ -35,10 +38,12 @@ class RowSpool {
   void WriteBlock();
   // At least `bytes` bytes from begin_ on, reading more; false when the file has no more.
   bool Have(std::size_t bytes);
+  bool Broken();  // marks the spool failed; false
 
   std::unique_ptr<std::FILE, FileCloser> file_;
   std::vector<char> block_;
   std::size_t begin_ = 0;  // writing: unused; reading: the next row
   std::size_t end_ = 0;    // writing: the rows made; reading: the bytes read
+  std::size_t rows_ = 0;   // rows made; reading: rows not yet given back
   bool failed_ = false;
 };

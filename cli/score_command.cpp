@@ -283,6 +283,10 @@ int ScoreMeet(const Edition& edition, const std::string& editionName, std::FILE*
     writer.Raw(std::string_view(text, static_cast<std::size_t>(end - text)));
     writer.EndRecord();
   }
+  if (spool.Failed()) {
+    std::fprintf(err, "cescore: cannot read back the temporary file for the scored rows\n");
+    return kStatusUsage;
+  }
   if (!writer.Flush()) {
     std::fprintf(err, "cescore: cannot write the output\n");
     return kStatusUsage;

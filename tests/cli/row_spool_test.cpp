@@ -3,7 +3,9 @@
 #include "cli/row_spool.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <random>
 #include <string>
@@ -37,6 +39,28 @@ TEST(RowSpool, GivesBackEveryRowInOrder) {
     ASSERT_EQ(row, rows[i]) << "row " << i;
   }
   EXPECT_FALSE(spool.Next(&row));
+  EXPECT_FALSE(spool.Failed());
+}
+
+// A file that has lost its end (cut short by the system, say) is a failure, not the last row.
+TEST(RowSpool, FileCutShortIsAFailureNotTheEnd) {
+  for (const std::size_t keep : {std::size_t{0}, std::size_t{2}, std::size_t{4 + 2 + 4 + 1}}) {
+    SCOPED_TRACE(keep);
+    std::FILE* const file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    RowSpool spool;
+    ASSERT_TRUE(spool.Open(file));
+    for (std::string_view text : {"ab", "cde"}) {
+      std::memcpy(spool.Room(text.size()), text.data(), text.size());
+      spool.Commit(text.size());
+    }
+    ASSERT_TRUE(spool.FinishWriting());
+    ASSERT_EQ(ftruncate(fileno(file), static_cast<off_t>(keep)), 0);
+    std::string_view row;
+    while (spool.Next(&row)) {
+    }
+    EXPECT_TRUE(spool.Failed());
+  }
 }
 
 }  // namespace
