@@ -43,13 +43,7 @@ start_xvfb "$width" "$height"
 "$bind_keysyms" eacute || fail "could not bind the keys to type"
 
 if [ -n "$scale_setting" ]; then export HANDHELD_SCALE=$scale_setting; fi
-"$probe" "$work/desktop.log" 2>"$work/desktop.err" &
-app_pid=$!
-wid=$(timeout 10 xdotool search --sync --onlyvisible --name '^Layer Probe$' | head -n1) ||
-  fail "no visible window titled 'Layer Probe'"
-grep -qx "driver $expected_driver" "$work/desktop.log" ||
-  fail "the window is not shown by $expected_driver"
-check_presenter_libraries "$app_pid"
+start_probe_window "$probe" "$work/desktop.log"
 
 geometry=$(xwininfo -id "$wid")
 grep -q "Width: $((240 * scale))\$" <<<"$geometry" || fail "window width is not $((240 * scale))"

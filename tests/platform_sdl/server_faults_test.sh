@@ -22,12 +22,7 @@ start_xvfb 1024 768
 # Built with AddressSanitizer, the probe keeps freed memory in quarantine (256 MB by default),
 # which would count as growth here; a small one keeps the figure about the probe.
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=4
-"$probe" "$work/desktop.log" 2>"$work/desktop.err" &
-app_pid=$!
-wid=$(timeout 10 xdotool search --sync --onlyvisible --name '^Layer Probe$' | head -n1) ||
-  fail "no visible window titled 'Layer Probe'"
-grep -qx "driver $expected_driver" "$work/desktop.log" ||
-  fail "the window is not shown by $expected_driver"
+start_probe_window "$probe" "$work/desktop.log"
 
 kilobytes() { awk -v k="$1:" '$1 == k { print $2 }' "/proc/$app_pid/status"; }
 

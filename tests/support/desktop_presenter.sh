@@ -19,3 +19,14 @@ check_presenter_libraries() {
     sdl) [[ $maps == *libSDL2* ]] || fail "the SDL presenter's program did not load SDL" ;;
   esac
 }
+
+# start_probe_window PROBE LOG: starts the layer probe in the background, waits for its window
+# and checks that the expected presenter shows it; sets `app_pid` and `wid`.
+start_probe_window() {
+  "$1" "$2" 2>"$work/desktop.err" &
+  app_pid=$!
+  wid=$(timeout 10 xdotool search --sync --onlyvisible --name '^Layer Probe$' | head -n1) ||
+    fail "no visible window titled 'Layer Probe'"
+  grep -qx "driver $expected_driver" "$2" || fail "the window is not shown by $expected_driver"
+  check_presenter_libraries "$app_pid"
+}
