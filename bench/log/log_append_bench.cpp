@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <string>
 
-#include "log/log_append.h"
-#include "log/log_block.h"
-#include "tests/log/fake_sheet_view.h"
+#include "app/log/log_append.h"
+#include "app/log/log_block.h"
+#include "tests/app/log/fake_sheet_view.h"
 
 namespace {
 

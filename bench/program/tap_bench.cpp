@@ -2,10 +2,10 @@
 // controller and the repaint of the frame that shows the new points and total.
 #include <benchmark/benchmark.h>
 
+#include "app/program/app_shell.h"
 #include "handheld/headless_screen.h"
 #include "handheld/platform_reset.h"
 #include "handheld/resource_module.h"
-#include "shell/app_shell.h"
 
 namespace {
 

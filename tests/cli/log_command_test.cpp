@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/log/log_block.h"
 #include "cli_run.h"
-#include "log/log_block.h"
-#include "tests/log/fake_sheet_view.h"
+#include "tests/app/log/fake_sheet_view.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "app/program/app_shell.h"
+#include "app/program/resource_ids.h"
 #include "handheld/resource_module.h"
 #include "resources/resource_formats.h"
-#include "shell/app_shell.h"
-#include "shell/resource_ids.h"
 #include "tests/e2e/program_harness.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The heptathlon program on the headless screen.
 #include <gtest/gtest.h>
 
+#include "app/program/app_shell.h"
 #include "scoring/edition.h"
-#include "shell/app_shell.h"
 #include "tests/e2e/program_harness.h"
 
 namespace {

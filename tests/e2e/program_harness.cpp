@@ -7,11 +7,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "controls/sheet_layout.h"
+#include "app/grid/sheet_layout.h"
+#include "app/program/app_shell.h"
 #include "handheld/platform_reset.h"
 #include "handheld/resource_module.h"
 #include "scoring/edition.h"
-#include "shell/app_shell.h"
 
 namespace {
 

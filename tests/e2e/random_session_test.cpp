@@ -8,8 +8,8 @@
 #include <random>
 #include <vector>
 
+#include "app/program/app_shell.h"
 #include "scoring/row_calculations.h"
-#include "shell/app_shell.h"
 #include "shell/shell_windows.h"
 #include "tests/e2e/program_harness.h"
 

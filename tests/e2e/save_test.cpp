@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "shell/app_shell.h"
+#include "app/program/app_shell.h"
 #include "tests/e2e/program_harness.h"
 
 namespace {

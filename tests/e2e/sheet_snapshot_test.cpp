@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "shell/app_shell.h"
+#include "app/program/app_shell.h"
 #include "tests/e2e/program_harness.h"
 
 namespace {

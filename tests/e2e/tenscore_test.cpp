@@ -4,8 +4,8 @@
 
 #include <string_view>
 
+#include "app/program/app_shell.h"
 #include "scoring/edition.h"
-#include "shell/app_shell.h"
 #include "shell/shell_windows.h"
 #include "tests/e2e/program_harness.h"
 

@@ -14,11 +14,11 @@
 #include <thread>
 #include <vector>
 
+#include "app/program/app_shell.h"
 #include "handheld/headless_screen.h"
 #include "handheld/platform_reset.h"
 #include "handheld/resource_module.h"
 #include "scoring/row_calculations.h"
-#include "shell/app_shell.h"
 #include "windows.h"
 
 namespace {

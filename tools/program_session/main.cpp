@@ -18,10 +18,10 @@
 #include <string>
 #include <thread>
 
+#include "app/program/app_shell.h"
 #include "handheld/headless_screen.h"
 #include "handheld/resource_module.h"
 #include "handheld/utf8.h"
-#include "shell/app_shell.h"
 #include "windows.h"
 
 namespace {

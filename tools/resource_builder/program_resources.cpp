@@ -2,9 +2,9 @@
 // block with the bar's captions, icon group 101 with its one image, and About picture 102.
 #include "program_resources.h"
 
+#include "app/program/resource_ids.h"
 #include "aygshell.h"
 #include "resource_encoders.h"
-#include "shell/resource_ids.h"
 #include "win_messages.h"
 
 namespace resource_builder {

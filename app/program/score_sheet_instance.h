@@ -1,7 +1,7 @@
 // The program's one score sheet controller.
 #pragma once
 
-#include "sheet/score_sheet.h"
+#include "app/sheet/score_sheet.h"
 
 void StartScoreSheet(const Edition& edition, SheetView& view);
 // Null before start-up.

@@ -1,4 +1,4 @@
-#include "sheet/score_sheet.h"
+#include "app/sheet/score_sheet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The bytes of one block: which rows are written, in what order, and the two record formats
 // byte for byte.
-#include "log/log_block.h"
+#include "app/log/log_block.h"
 
 #include <gtest/gtest.h>
 

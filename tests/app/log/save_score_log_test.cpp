@@ -12,10 +12,10 @@
 #include <string>
 #include <thread>
 
+#include "app/log/score_log.h"
 #include "fake_sheet_view.h"
 #include "handheld/headless_screen.h"
 #include "handheld/platform_reset.h"
-#include "log/score_log.h"
 #include "temp_dir.h"
 
 namespace {

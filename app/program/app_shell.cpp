@@ -1,11 +1,11 @@
 // WinMain, start-up and shut-down.
-#include "shell/app_shell.h"
+#include "app/program/app_shell.h"
 
+#include "app/grid/sheet_controls.h"
+#include "app/log/score_log.h"
+#include "app/program/resource_ids.h"
+#include "app/program/score_sheet_instance.h"
 #include "aygshell.h"
-#include "controls/sheet_controls.h"
-#include "log/score_log.h"
-#include "shell/resource_ids.h"
-#include "shell/score_sheet_instance.h"
 
 HINSTANCE ProgramInstance;
 HWND MainWindow;

@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "app/sheet/sheet_view.h"
 #include "scoring/edition.h"
-#include "sheet/sheet_view.h"
 #include "windows.h"
 
 // Reads every row of the edition through the view, shown or hidden, in row order, and the

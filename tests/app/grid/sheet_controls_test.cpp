@@ -1,17 +1,17 @@
 // The grid of controls the sheet is made of: places, styles, tags, the colour hook and the
 // view on the controls.
-#include "controls/sheet_controls.h"
+#include "app/grid/sheet_controls.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "app/sheet/control_tag.h"
 #include "handheld/headless_screen.h"
 #include "handheld/platform_reset.h"
 #include "scoring/edition_catalog.h"
 #include "scoring/edition_marks.h"
-#include "sheet/control_tag.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // colour hook, and the sheet view on those controls.
 #pragma once
 
+#include "app/sheet/sheet_view.h"
 #include "scoring/edition.h"
-#include "sheet/sheet_view.h"
 #include "windows.h"
 
 // Creates the two fonts, the two text colours and every control of the sheet inside the main

@@ -1,6 +1,6 @@
 // The About box: the program's picture with an OK button, from dialog template 104.
-#include "shell/app_shell.h"
-#include "shell/resource_ids.h"
+#include "app/program/app_shell.h"
+#include "app/program/resource_ids.h"
 
 BOOL AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lParam*/) {
   if (message == WM_COMMAND && LOWORD(wParam) == IDOK) return EndDialog(dialog, 1);

@@ -3,10 +3,10 @@
 #include <cstring>
 #include <string>
 
+#include "app/program/resource_ids.h"
 #include "program_art.h"
 #include "program_tables.h"
 #include "resources/resource_formats.h"
-#include "shell/resource_ids.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // user whether it was kept.
 #pragma once
 
+#include "app/sheet/sheet_view.h"
 #include "scoring/edition.h"
-#include "sheet/sheet_view.h"
 #include "windows.h"
 
 struct ScoreLogContext {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/sheet/sheet_view.h"
 #include "scoring/edition.h"
-#include "sheet/sheet_view.h"
 
 class FakeSheetView : public SheetView {
  public:

@@ -1,8 +1,8 @@
 // Creation of the sheet's controls, fonts and colours, and the colour hook.
-#include "controls/sheet_controls.h"
+#include "app/grid/sheet_controls.h"
 
-#include "controls/sheet_layout.h"
-#include "sheet/control_tag.h"
+#include "app/grid/sheet_layout.h"
+#include "app/sheet/control_tag.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // Where the log lies, and the narrow form of its path.
-#include "log/log_path.h"
+#include "app/log/log_path.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "log/ansi_text.h"
-#include "log/file_system_path.h"
-#include "log/log_append.h"
+#include "app/log/ansi_text.h"
+#include "app/log/file_system_path.h"
+#include "app/log/log_append.h"
 #include "scoring/edition.h"
 #include "temp_dir.h"
 

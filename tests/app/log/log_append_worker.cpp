@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/log/log_append.h"
+#include "app/log/log_block.h"
 #include "fake_sheet_view.h"
-#include "log/log_append.h"
-#include "log/log_block.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) return 2;

@@ -1,6 +1,6 @@
 // Appending a block: the file is created by the first save and only ever grows by whole
 // blocks; every failure is reported and leaves no part of the block behind.
-#include "log/log_append.h"
+#include "app/log/log_append.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

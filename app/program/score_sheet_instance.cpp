@@ -1,4 +1,4 @@
-#include "shell/score_sheet_instance.h"
+#include "app/program/score_sheet_instance.h"
 
 #include <optional>
 
