@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int kNotAnEvent = -1;
-constexpr int kDecathlonEvents = 10;
 
 // What the header says: which event each column holds.
 struct Columns {
@@ -132,8 +131,8 @@ class MeetScorer {
       }
       out = WriteCommaAndNumber(out, score.points);
       numbers.total += score.points;
-      if (edition_.eventCount == kDecathlonEvents) {
-        (event.row < kDecathlonEvents / 2 ? numbers.firstDay : numbers.secondDay) += score.points;
+      if (edition_.dayOneEvents > 0) {
+        (event.row < edition_.dayOneEvents ? numbers.firstDay : numbers.secondDay) += score.points;
       }
     }
     out = WriteCells(record, written, record.size(), out);
@@ -263,7 +262,7 @@ int ScoreMeet(const Edition& edition, const std::string& editionName, std::FILE*
   }
   places.Rank();
 
-  const bool twoDays = edition.eventCount == kDecathlonEvents;
+  const bool twoDays = edition.dayOneEvents > 0;
   CsvWriter writer(out);
   if (reader.HadByteOrderMark()) writer.Raw("\xEF\xBB\xBF");
   WriteHeader(writer, *columns, width, twoDays);

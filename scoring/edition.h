@@ -46,6 +46,9 @@ struct Edition {
   MarkUnits units;
   MarkResolution markResolution;
   RowLayout rowLayout;
+  // The events of the first day where the results give day subtotals (the decathlons: 5);
+  // 0 where they do not.
+  std::int32_t dayOneEvents;
 };
 
 // Each record is its own translation unit, so that a program holds only the one it names.

@@ -1,5 +1,5 @@
 // The coefficients of the scoring tables for combined events, one set per event, and the
-// correction each track event adds to a hand time. The editions name their rows from these.
+// correction each track event adds to a hand time. The disciplines name their events from these.
 #pragma once
 
 #include "edition.h"
@@ -14,11 +14,6 @@ struct Event {
   StandardUnit unit;
   std::int32_t handTimeHundredths;
 };
-
-// A row of an edition's table: the label it shows, the coefficients of its event.
-constexpr EventSpec Row(const char16_t* label, const Event& e) {
-  return {label, e.kind, e.a, e.b, e.c, e.unit, e.handTimeHundredths};
-}
 
 // Hand-time corrections: races up to 200 m and all hurdle races, the 400 m, 800 m and longer.
 constexpr std::int32_t kSprint = 24;

@@ -16,6 +16,7 @@ struct Record {
   MarkUnits units;
   MarkResolution resolution;
   std::vector<std::u16string> labels;
+  int dayOneEvents;  // the decathlons' results have day subtotals
 };
 
 const std::vector<std::u16string> kDecathlon = {
@@ -47,24 +48,25 @@ using R = MarkResolution;
 using MU = MarkUnits;
 
 const std::vector<Record> kRecords = {
-    {"tenscore", u"Tenscore - US", u"tenscore.txt", 7, true, MU::US, R::Whole, kDecathlon},
-    {"heptathlon", u"Sevenscore - US", u"heptathlon.txt", 7, false, MU::US, R::Whole, kHeptathlon},
-    {"pentathlon", u"Fivescore - US", u"pentathlon.txt", 7, false, MU::US, R::Measured,
-     kPentathlon},
+    {"tenscore", u"Tenscore - US", u"tenscore.txt", 7, true, MU::US, R::Whole, kDecathlon, 5},
+    {"heptathlon", u"Sevenscore - US", u"heptathlon.txt", 7, false, MU::US, R::Whole, kHeptathlon,
+     0},
+    {"pentathlon", u"Fivescore - US", u"pentathlon.txt", 7, false, MU::US, R::Measured, kPentathlon,
+     0},
     {"indoor-heptathlon", u"Sevenscore Indoor - US", u"indoor-heptathlon.txt", 7, false, MU::US,
-     R::Measured, kIndoorHeptathlon},
+     R::Measured, kIndoorHeptathlon, 0},
     {"women-decathlon", u"Tenscore Women - US", u"women-decathlon.txt", 7, true, MU::US,
-     R::Measured, kWomenDecathlon},
+     R::Measured, kWomenDecathlon, 5},
     {"tenscore-metric", u"Tenscore - Metric", u"tenscore-metric.txt", 7, true, MU::Metric,
-     R::Measured, Metric(kDecathlon)},
+     R::Measured, Metric(kDecathlon), 5},
     {"heptathlon-metric", u"Sevenscore - Metric", u"heptathlon-metric.txt", 7, false, MU::Metric,
-     R::Measured, Metric(kHeptathlon)},
+     R::Measured, Metric(kHeptathlon), 0},
     {"pentathlon-metric", u"Fivescore - Metric", u"pentathlon-metric.txt", 7, false, MU::Metric,
-     R::Measured, Metric(kPentathlon)},
+     R::Measured, Metric(kPentathlon), 0},
     {"indoor-heptathlon-metric", u"Sevenscore Indoor - Metric", u"indoor-heptathlon-metric.txt", 7,
-     false, MU::Metric, R::Measured, Metric(kIndoorHeptathlon)},
+     false, MU::Metric, R::Measured, Metric(kIndoorHeptathlon), 0},
     {"women-decathlon-metric", u"Tenscore Women - Metric", u"women-decathlon-metric.txt", 7, true,
-     MU::Metric, R::Measured, Metric(kWomenDecathlon)},
+     MU::Metric, R::Measured, Metric(kWomenDecathlon), 5},
 };
 
 TEST(EditionCatalogTest, HoldsTheTenRecordsInOrder) {
@@ -82,6 +84,7 @@ TEST(EditionCatalogTest, HoldsTheTenRecordsInOrder) {
     EXPECT_EQ(e.hasPageToggle, e.eventCount > e.rowsPerPage);
     EXPECT_EQ(e.units, r.units);
     EXPECT_EQ(e.markResolution, r.resolution);
+    EXPECT_EQ(e.dayOneEvents, r.dayOneEvents);
     ASSERT_EQ(e.eventCount, static_cast<int>(r.labels.size()));
     for (int row = 0; row < e.eventCount; ++row) {
       EXPECT_EQ(std::u16string(e.events[row].label), r.labels[row]) << row;
