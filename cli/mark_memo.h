@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "scoring/edition.h"
-#include "strict_mark.h"
+#include "scoring/strict_mark.h"
 
 class MarkMemo {
  public:

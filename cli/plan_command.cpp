@@ -5,7 +5,7 @@
 #include "event_codes.h"
 #include "exit_status.h"
 #include "marks_needed.h"
-#include "strict_mark.h"
+#include "scoring/strict_mark.h"
 
 namespace {
 

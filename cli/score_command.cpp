@@ -15,7 +15,7 @@
 #include "mark_memo.h"
 #include "place_table.h"
 #include "row_spool.h"
-#include "strict_mark.h"
+#include "scoring/strict_mark.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "cli/plan_command.h"
-#include "cli/strict_mark.h"
 #include "cli_run.h"
 #include "scoring/edition_catalog.h"
+#include "scoring/strict_mark.h"
 
 namespace {
 

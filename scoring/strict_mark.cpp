@@ -1,4 +1,4 @@
-#include "strict_mark.h"
+#include "scoring/strict_mark.h"
 
 #include "scoring/decimal_reader.h"
 #include "scoring/edition_marks.h"

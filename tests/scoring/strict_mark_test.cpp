@@ -1,6 +1,6 @@
 // Reading marks strictly: the forms a mark is written in, and every cell the score sheet would
 // read with something ignored, which is reported instead.
-#include "cli/strict_mark.h"
+#include "scoring/strict_mark.h"
 
 #include <gtest/gtest.h>
 
