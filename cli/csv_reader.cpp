@@ -3,6 +3,8 @@
 #include <array>
 #include <cstring>
 
+#include "read_progress.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -76,6 +78,9 @@ bool CsvReader::Fill() {
     eof_ = true;
   }
   end_ += got;
+#if defined(__EMSCRIPTEN__)
+  CountBytesRead(got);
+#endif
   buffer_[end_] = '\n';
   return got > 0;
 }
