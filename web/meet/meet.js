@@ -7,6 +7,8 @@
   const $ = (id) => document.getElementById(id);
   const kRowsPerPage = 100;
   const kProgressAfterMs = 500;
+  // A list longer than this would only slow the page: the rest are marked in the table.
+  const kHintsListed = 1000;
   // The columns that cescore writes.
   const kScoredColumn = /^(.+ points|Total|Day 1|Day 2|Place)$/;
   const numbers = new Intl.NumberFormat('en');
@@ -176,7 +178,7 @@
   function renderHints(hints) {
     const list = $('hints');
     list.replaceChildren();
-    for (const hint of hints) {
+    for (const hint of hints.slice(0, kHintsListed)) {
       const item = document.createElement('li');
       if (hint.line !== undefined) {
         const where = hint.column !== undefined ? `Line ${hint.line}, column ${hint.column}` :
@@ -199,6 +201,9 @@
       }
       list.append(item);
     }
+    $('hints-more').hidden = hints.length <= kHintsListed;
+    $('hints-more').textContent = `${numbers.format(hints.length - kHintsListed)} more hints ` +
+        `are not listed here; the table marks their cells.`;
     $('hints-title').textContent = `Hints (${numbers.format(hints.length)})`;
     $('hints-box').hidden = hints.length === 0;
   }
