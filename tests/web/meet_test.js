@@ -215,6 +215,32 @@ describe('the meet page', () => {
     assert.deepStrictEqual(focused, {text: '7.65m', hint: true, line: '4'});
   });
 
+  test('a file dropped on the page is scored; another edition scores it again', async () => {
+    const fixture = path.join(kFixtures, 'readme_meet.csv');
+    await open();
+    const at = await center(page, '#drop');
+    const data = {items: [], files: [fixture], dragOperationsMask: 1};
+    for (const type of ['dragEnter', 'dragOver', 'drop']) {
+      await page.send('Input.dispatchDragEvent', {type, x: at.x, y: at.y, data});
+    }
+    await scored(page);
+    assert.ok((await downloaded(page)).equals(cescore(fixture, 'decathlon', 'us').output));
+    // The heptathlon has no 100m: cescore refuses the header, and the page offers nothing.
+    const expected = cescore(fixture, 'heptathlon', 'us');
+    await page.evaluate(`(() => {
+      const select = document.getElementById('edition');
+      select.value = 'heptathlon';
+      select.dispatchEvent(new Event('change'));
+    })()`);
+    const result = await scored(page);
+    assert.strictEqual(result.status, expected.status);
+    assert.strictEqual(await downloaded(page), null);
+    const lines = expected.errors.trim().split('\n');
+    const hints = await hintTexts(page);
+    assert.strictEqual(hints.length, lines.length);
+    lines.forEach((line, i) => assert.ok(hints[i].endsWith(line.split(': ').pop()), hints[i]));
+  });
+
   test('cells pasted from a spreadsheet are scored as the same meet in a CSV file', async () => {
     const fixture = path.join(kFixtures, 'readme_meet.csv');
     const expected = cescore(fixture, 'decathlon', 'us');
