@@ -431,6 +431,20 @@ describe('the meet page', () => {
     assert.strictEqual(result.status, 0);
     assert.match(result.text, /^Scored 1,000,000 athletes/);
     assert.strictEqual(await page.evaluate(`document.getElementById('working').hidden`), true);
+    // Scored again, and stopped: the last result goes, nothing takes its place.
+    await page.evaluate(`(() => {
+      const select = document.getElementById('units');
+      select.value = 'metric';
+      select.dispatchEvent(new Event('change'));
+    })()`);
+    await page.waitUntil(`!document.getElementById('working').hidden`, 30000);
+    const stop = await center(page, '#stop');
+    await page.click(stop.x, stop.y);
+    assert.match(await page.evaluate(`document.getElementById('status').textContent`), /^Stopped/);
+    assert.deepStrictEqual(
+        await page.evaluate(`['working', 'download-box', 'table-section'].map(
+            (id) => document.getElementById(id).hidden)`),
+        [true, true, true]);
     fs.rmSync(file);
   });
 

@@ -79,7 +79,7 @@
   }
 
   // ---- Hints: cescore's lines on standard error, with their row and column where they
-  // give them.
+  // give them (FILE:LINE:COLUMN: ..., FILE:LINE: ..., or FILE: line L, column C (CODE): ...).
 
   function parseHint(text, file) {
     let rest = text.replace(/^cescore: /, '');
@@ -87,6 +87,8 @@
     rest = rest.slice(file.length + 1);
     let m = rest.match(/^(\d+):(\d+):\s*(.*)$/);
     if (m) return {line: Number(m[1]), column: Number(m[2]), message: m[3]};
+    m = rest.match(/^(\d+):\s*(.*)$/);
+    if (m) return {line: Number(m[1]), message: m[2]};
     m = rest.match(/^ line (\d+), column (\d+) \(([^)]*)\): (.*)$/);
     if (m) return {line: Number(m[1]), column: Number(m[2]), message: `${m[3]}: ${m[4]}`};
     m = rest.match(/^ line (\d+): (.*)$/);
@@ -108,15 +110,20 @@
 
   // ---- The result
 
+  function clearResult() {
+    shown = null;
+    $('table-section').hidden = true;
+    $('download-box').hidden = true;
+    $('hints-box').hidden = true;
+    if (downloadUrl) URL.revokeObjectURL(downloadUrl);
+    downloadUrl = null;
+  }
+
   function show(result, run) {
     const source = run.source;
     const hints = result.errors.split('\n').filter((line) => line !== '')
                       .map((line) => parseHint(line, result.file));
-    shown = null;
-    $('table-section').hidden = true;
-    $('download-box').hidden = true;
-    if (downloadUrl) URL.revokeObjectURL(downloadUrl);
-    downloadUrl = null;
+    clearResult();
 
     if (result.output) {
       const bytes = new Uint8Array(result.output);
@@ -199,6 +206,7 @@
       } else {
         item.textContent = hint.message;
       }
+      if (/^warning: /.test(hint.message)) item.className = 'warning';
       list.append(item);
     }
     $('hints-more').hidden = hints.length <= kHintsListed;
@@ -360,6 +368,7 @@
     if (!finished()) return;
     worker.terminate();
     startWorker();
+    clearResult();
     say('Stopped: nothing was scored.');
   });
 
