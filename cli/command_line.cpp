@@ -1,7 +1,9 @@
 #include "command_line.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +15,7 @@
 #include "help_texts.h"
 #include "log_command.h"
 #include "plan_command.h"
+#include "printable_text.h"
 #include "score_command.h"
 
 namespace {
@@ -37,8 +40,15 @@ class Streams {
   std::FILE* err() const { return err_; }
 
   int Usage(const std::string& command, const std::string& message) const {
-    std::fprintf(err_, "cescore%s%s: %s\nTry \"cescore%s%s --help\".\n", command.empty() ? "" : " ",
-                 command.c_str(), message.c_str(), command.empty() ? "" : " ", command.c_str());
+    const std::string name = command.empty() ? "cescore" : "cescore " + command;
+    const std::string text = name + ": " + message + "\nTry \"" + name + " --help\".\n";
+    std::fwrite(text.data(), 1, text.size(), err_);
+    return kStatusUsage;
+  }
+  int CannotOpen(const std::string& path) const {
+    const int error = errno;
+    std::fprintf(err_, "cescore: %s: cannot be opened: %s\n", Printable(path).c_str(),
+                 std::strerror(error));
     return kStatusUsage;
   }
   int Help(const std::string& text) const {
@@ -79,7 +89,7 @@ std::optional<std::string> ParseArguments(const std::vector<std::string>& args,
     if (name == "--target") slot = &parsed->target;
     if (slot == nullptr ||
         std::find(allowed.begin(), allowed.end(), std::string_view(name)) == allowed.end()) {
-      return "unknown option " + name;
+      return "unknown option " + Printable(name);
     }
     if (equals != std::string::npos) {
       *slot = arg.substr(equals + 1);
@@ -102,7 +112,7 @@ const Edition* ChosenEdition(const Arguments& args, std::string* problem) {
   if (args.units && *args.units == "metric") {
     units = Units::Metric;
   } else if (args.units && *args.units != "us") {
-    *problem = "--units is us or metric, not \"" + *args.units + "\"";
+    *problem = "--units is us or metric, not \"" + Printable(*args.units) + "\"";
     return nullptr;
   }
   if (const Edition* edition = EditionNamed(*args.edition, units)) return edition;
@@ -112,7 +122,7 @@ const Edition* ChosenEdition(const Arguments& args, std::string* problem) {
     *problem = "the " + *args.edition + " has no edition in " +
                (units == Units::Metric ? "metric" : "US") + " units";
   } else {
-    *problem = "unknown edition \"" + *args.edition + "\"; the editions are " + names;
+    *problem = "unknown edition \"" + Printable(*args.edition) + "\"; the editions are " + names;
   }
   return nullptr;
 }
@@ -132,10 +142,7 @@ int RunScore(const std::vector<std::string>& rest, std::FILE* in, const Streams&
   }
   const std::string& path = args.operands[0];
   const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) {
-    std::fprintf(io.err(), "cescore: %s: cannot be opened\n", path.c_str());
-    return kStatusUsage;
-  }
+  if (!file) return io.CannotOpen(path);
   return ScoreMeet(*edition, *args.edition, file.get(), path, io.out(), io.err());
 }
 
@@ -164,23 +171,23 @@ int RunPlan(const std::vector<std::string>& rest, const Streams& io) {
   return PlanMarks(*edition, *args.edition, *target, args.operands, io.out(), io.err());
 }
 
-int RunLog(const std::vector<std::string>& rest, const Streams& io) {
+int RunLog(const std::vector<std::string>& rest, std::FILE* in, const Streams& io) {
   Arguments args;
   if (auto problem = ParseArguments(rest, {}, &args)) return io.Usage("log", *problem);
   if (args.help) return io.Help(LogHelp());
   if (args.operands.size() != 1) return io.Usage("log", "give one log FILE");
   const std::string& path = args.operands[0];
+  if (path == "-") return ConvertLog(in, "standard input", io.out(), io.err());
   const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) {
-    std::fprintf(io.err(), "cescore: %s: cannot be opened\n", path.c_str());
-    return kStatusUsage;
-  }
+  if (!file) return io.CannotOpen(path);
   return ConvertLog(file.get(), path, io.out(), io.err());
 }
 
 }  // namespace
 
-int RunCescore(int argc, const char* const* argv, std::FILE* in, std::FILE* out, std::FILE* err) {
+namespace {
+
+int RunCommand(int argc, const char* const* argv, std::FILE* in, std::FILE* out, std::FILE* err) {
   const Streams io(out, err);
   if (argc < 2) return io.Usage("", "no command given");
   const std::string command = argv[1];
@@ -188,6 +195,21 @@ int RunCescore(int argc, const char* const* argv, std::FILE* in, std::FILE* out,
   if (command == "--help" || command == "-h" || command == "help") return io.Help(ProgramHelp());
   if (command == "score") return RunScore(rest, in, io);
   if (command == "plan") return RunPlan(rest, io);
-  if (command == "log") return RunLog(rest, io);
-  return io.Usage("", "unknown command \"" + command + "\"");
+  if (command == "log") return RunLog(rest, in, io);
+  return io.Usage("", "unknown command \"" + Printable(command) + "\"");
+}
+
+int CheckOutput(int status, std::FILE* out, std::FILE* err) {
+  // The output's last bytes go out here, and a write that failed before is seen here too.
+  const bool flushed = std::fflush(out) == 0;
+  const int error = errno;
+  if ((flushed && !std::ferror(out)) || status == kStatusUsage) return status;
+  std::fprintf(err, "cescore: cannot write the output: %s\n", std::strerror(flushed ? EIO : error));
+  return kStatusUsage;
+}
+
+}  // namespace
+
+int RunCescore(int argc, const char* const* argv, std::FILE* in, std::FILE* out, std::FILE* err) {
+  return CheckOutput(RunCommand(argc, argv, in, out, err), out, err);
 }

@@ -1,22 +1,23 @@
 #include "csv_writer.h"
 
+#include <cerrno>
 #include <charconv>
 
 namespace {
 
 constexpr std::size_t kBufferBytes = 1 << 18;
 
-bool NeedsQuotes(std::string_view text) {
+bool NeedsQuotes(std::string_view text, char delimiter) {
   for (const char c : text) {
-    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+    if (c == delimiter || c == '"' || c == '\r' || c == '\n') return true;
   }
   return false;
 }
 
 }  // namespace
 
-char* WriteCsvCell(char* out, std::string_view text) {
-  if (!NeedsQuotes(text)) {
+char* WriteCsvCell(char* out, std::string_view text, char delimiter) {
+  if (!NeedsQuotes(text, delimiter)) {
     text.copy(out, text.size());
     return out + text.size();
   }
@@ -29,10 +30,11 @@ char* WriteCsvCell(char* out, std::string_view text) {
   return out;
 }
 
-void AppendCsvCell(std::string& out, std::string_view text) {
+void AppendCsvCell(std::string& out, std::string_view text, char delimiter) {
   const std::size_t size = out.size();
   out.resize(size + 2 * text.size() + 2);
-  out.resize(static_cast<std::size_t>(WriteCsvCell(out.data() + size, text) - out.data()));
+  out.resize(
+      static_cast<std::size_t>(WriteCsvCell(out.data() + size, text, delimiter) - out.data()));
 }
 
 char* csv_detail::WriteNumber(char* out, std::int64_t number) {
@@ -55,23 +57,24 @@ char* csv_detail::WriteNumber(char* out, std::int64_t number) {
   return end;
 }
 
-CsvWriter::CsvWriter(std::FILE* out) : out_(out) {
+CsvWriter::CsvWriter(std::FILE* out, char delimiter, std::string_view lineEnd)
+    : out_(out), delimiter_(delimiter), lineEnd_(lineEnd) {
   buffer_.reserve(kBufferBytes + 4096);
 }
 
 void CsvWriter::Separate() {
-  if (!firstCell_) buffer_.push_back(',');
+  if (!firstCell_) buffer_.push_back(delimiter_);
   firstCell_ = false;
 }
 
 void CsvWriter::Cell(std::string_view text) {
   Separate();
-  AppendCsvCell(buffer_, text);
+  AppendCsvCell(buffer_, text, delimiter_);
 }
 
 void CsvWriter::Cell(std::int64_t number) {
   char text[24];
-  char* const end = WriteCommaAndNumber(text, number);
+  char* const end = WriteDelimitedNumber(text, delimiter_, number);
   buffer_.append(text + (firstCell_ ? 1 : 0), end);
   firstCell_ = false;
 }
@@ -81,7 +84,7 @@ void CsvWriter::EmptyCells(std::size_t count) {
 }
 
 void CsvWriter::EndRecord() {
-  buffer_.append("\r\n");
+  buffer_.append(lineEnd_);
   firstCell_ = true;
   FlushWhenFull();
 }
@@ -96,10 +99,15 @@ void CsvWriter::FlushWhenFull() {
 }
 
 bool CsvWriter::Flush() {
-  if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), out_) != buffer_.size()) {
+  if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), out_) != buffer_.size() &&
+      !failed_) {
     failed_ = true;
+    errno_ = errno;
   }
   buffer_.clear();
-  if (std::fflush(out_) != 0) failed_ = true;
+  if (std::fflush(out_) != 0 && !failed_) {
+    failed_ = true;
+    errno_ = errno;
+  }
   return !failed_;
 }

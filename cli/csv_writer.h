@@ -1,5 +1,5 @@
 // Writes comma-separated values (RFC 4180) through a buffer of fixed size: a cell is quoted
-// when it holds a comma, a quote or a line end, records end in CR LF.
+// when it holds the delimiter, a quote or a line end; records end in CR LF or in LF.
 #pragma once
 
 #include <array>
@@ -11,7 +11,8 @@
 
 class CsvWriter {
  public:
-  explicit CsvWriter(std::FILE* out);
+  // Cells separated by `delimiter`, records ended by `lineEnd` ("\r\n" or "\n").
+  explicit CsvWriter(std::FILE* out, char delimiter = ',', std::string_view lineEnd = "\r\n");
   CsvWriter(const CsvWriter&) = delete;
   CsvWriter& operator=(const CsvWriter&) = delete;
   ~CsvWriter() { Flush(); }
@@ -28,23 +29,28 @@ class CsvWriter {
 
   // Hands the buffer to the file; false when a write failed, now or before.
   bool Flush();
+  // The system's error number of the write that failed.
+  int ErrorNumber() const { return errno_; }
 
  private:
   void Separate();
   void FlushWhenFull();
 
   std::FILE* out_;
+  char delimiter_;
+  std::string_view lineEnd_;
   std::string buffer_;
   bool firstCell_ = true;
   bool failed_ = false;
+  int errno_ = 0;
 };
 
 // The text of one cell as CSV, quoted when it needs to be.
-void AppendCsvCell(std::string& out, std::string_view text);
+void AppendCsvCell(std::string& out, std::string_view text, char delimiter = ',');
 
 // The same written at `out`, which has room for twice the text and two quotes; returns the
 // end of what was written.
-char* WriteCsvCell(char* out, std::string_view text);
+char* WriteCsvCell(char* out, std::string_view text, char delimiter);
 
 namespace csv_detail {
 
@@ -68,11 +74,11 @@ char* WriteNumber(char* out, std::int64_t number);
 
 }  // namespace csv_detail
 
-// A comma and the number in decimal digits, at most 21 bytes, at `out`; returns the end.
-// Inline: points and totals, the numbers written most, stay below 10,000.
-inline char* WriteCommaAndNumber(char* out, std::int64_t number) {
+// The delimiter and the number in decimal digits, at most 21 bytes, at `out`; returns the
+// end. Inline: points and totals, the numbers written most, stay below 10,000.
+inline char* WriteDelimitedNumber(char* out, char delimiter, std::int64_t number) {
   using csv_detail::WritePair;
-  *out++ = ',';
+  *out++ = delimiter;
   if (number < 0 || number >= 10000) return csv_detail::WriteNumber(out, number);
   const int high = static_cast<int>(number) / 100;
   const int low = static_cast<int>(number) % 100;

@@ -1,7 +1,10 @@
 #include "log_command.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -9,12 +12,16 @@
 #include "csv_writer.h"
 #include "edition_names.h"
 #include "exit_status.h"
+#include "printable_text.h"
+#include "temporary_file.h"
 #include "windows_1252.h"
 
 namespace {
 
 constexpr std::string_view kTotalCaption = "******** Total points (so far) ********";
 constexpr std::string_view kFieldBreak = "\",\"";
+// The longest line read: no record of a log comes near it.
+constexpr std::size_t kMostLineBytes = std::size_t{16} << 20;
 
 struct LogRecord {
   std::string date;  // ISO 8601
@@ -105,20 +112,65 @@ std::optional<LogRecord> ReadRecord(std::string_view line, const std::vector<std
   return std::nullopt;
 }
 
-// Reads one line, without its CR LF (or LF); false at the end of the input.
-bool ReadLine(std::FILE* in, std::string& line) {
+enum class LineRead { Line, End, TooLong };
+
+// Reads one line, without its CR LF (or LF): at most kMostLineBytes of it.
+LineRead ReadLine(std::FILE* in, std::string& line) {
   line.clear();
   int c;
-  while ((c = std::fgetc(in)) != EOF && c != '\n') line.push_back(static_cast<char>(c));
+  while ((c = std::getc(in)) != EOF && c != '\n') {
+    if (line.size() == kMostLineBytes) return LineRead::TooLong;
+    line.push_back(static_cast<char>(c));
+  }
   if (!line.empty() && line.back() == '\r') line.pop_back();
-  return c != EOF || !line.empty();
+  return c != EOF || !line.empty() ? LineRead::Line : LineRead::End;
+}
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// The whole of `from`, from its start, to `to`; false with the system's error number.
+bool CopyAll(std::FILE* from, std::FILE* to, int* error) {
+  if (std::fseek(from, 0, SEEK_SET) != 0) {
+    *error = errno;
+    return false;
+  }
+  char block[1 << 16];
+  std::size_t got;
+  while ((got = std::fread(block, 1, sizeof block, from)) > 0) {
+    if (std::fwrite(block, 1, got, to) != got) {
+      *error = errno;
+      return false;
+    }
+  }
+  if (std::ferror(from) || std::fflush(to) != 0) {
+    *error = errno;
+    return false;
+  }
+  return true;
+}
+
+int Refuse(std::FILE* err, const std::string& what, const std::string& problem) {
+  const std::string report = "cescore: " + what + ": " + problem + "\n";
+  std::fwrite(report.data(), 1, report.size(), err);
+  return kStatusUsage;
 }
 
 }  // namespace
 
 int ConvertLog(std::FILE* in, const std::string& inputName, std::FILE* out, std::FILE* err) {
   const std::vector<std::string> labels = KnownLabels();
-  CsvWriter writer(out);
+  // The CSV waits in a file until the whole log is read, so that nothing is written when it
+  // cannot be.
+  std::string problem;
+  const std::unique_ptr<std::FILE, FileCloser> held(OpenNamelessTemporaryFile(&problem));
+  if (!held) {
+    std::fprintf(err, "cescore: %s\n", problem.c_str());
+    return kStatusUsage;
+  }
+  const std::string name = Printable(inputName);
+  CsvWriter writer(held.get());
   for (const char* name : {"block", "date", "event", "mark", "points"}) writer.Cell(name);
   writer.EndRecord();
 
@@ -126,13 +178,14 @@ int ConvertLog(std::FILE* in, const std::string& inputName, std::FILE* out, std:
   std::int64_t lineNumber = 0;
   bool unread = false;
   std::string line;
-  while (ReadLine(in, line)) {
+  LineRead read;
+  while ((read = ReadLine(in, line)) == LineRead::Line) {
     ++lineNumber;
     if (line.empty()) continue;
     const std::optional<LogRecord> record = ReadRecord(line, labels);
     if (!record) {
-      std::fprintf(err, "cescore: %s: line %lld is not a record of a score log\n",
-                   inputName.c_str(), static_cast<long long>(lineNumber));
+      std::fprintf(err, "cescore: %s: line %lld is not a record of a score log\n", name.c_str(),
+                   static_cast<long long>(lineNumber));
       unread = true;
       continue;
     }
@@ -144,13 +197,21 @@ int ConvertLog(std::FILE* in, const std::string& inputName, std::FILE* out, std:
     writer.EndRecord();
     if (record->isTotal) ++block;
   }
+  if (read == LineRead::TooLong) {
+    return Refuse(err, name,
+                  "line " + std::to_string(lineNumber + 1) +
+                      ": the line is longer than 16 MiB, the most read");
+  }
   if (std::ferror(in)) {
-    std::fprintf(err, "cescore: %s: cannot be read\n", inputName.c_str());
-    return kStatusUsage;
+    return Refuse(err, name, std::string("cannot be read: ") + std::strerror(errno));
   }
   if (!writer.Flush()) {
-    std::fprintf(err, "cescore: cannot write the output\n");
-    return kStatusUsage;
+    return Refuse(err, "cannot write the temporary file of the CSV",
+                  std::strerror(writer.ErrorNumber()));
+  }
+  int error = 0;
+  if (!CopyAll(held.get(), out, &error)) {
+    return Refuse(err, "cannot write the output", std::strerror(error));
   }
   return unread ? kStatusSomeUnread : kStatusAllRead;
 }

@@ -1,6 +1,9 @@
 #include "row_spool.h"
 
+#include <cerrno>
 #include <cstring>
+
+#include "temporary_file.h"
 
 namespace {
 
@@ -9,7 +12,7 @@ constexpr std::size_t kBlockBytes = 1 << 20;
 }  // namespace
 
 bool RowSpool::Open(std::FILE* file) {
-  file_.reset(file);
+  file_.reset(file != nullptr ? file : OpenNamelessTemporaryFile(&openProblem_));
   if (!file_) return false;
   std::setvbuf(file_.get(), nullptr, _IONBF, 0);  // the block is the buffer
   block_.resize(kBlockBytes);
@@ -31,13 +34,17 @@ void RowSpool::Commit(std::size_t bytes) {
 }
 
 void RowSpool::WriteBlock() {
-  if (end_ > 0 && std::fwrite(block_.data(), 1, end_, file_.get()) != end_) failed_ = true;
+  if (end_ > 0 && std::fwrite(block_.data(), 1, end_, file_.get()) != end_ && !failed_) {
+    Broken(errno);
+  }
   end_ = 0;
 }
 
 bool RowSpool::FinishWriting() {
   WriteBlock();
-  if (std::fflush(file_.get()) != 0 || std::fseek(file_.get(), 0, SEEK_SET) != 0) failed_ = true;
+  if ((std::fflush(file_.get()) != 0 || std::fseek(file_.get(), 0, SEEK_SET) != 0) && !failed_) {
+    Broken(errno);
+  }
   begin_ = end_ = 0;
   return !failed_;
 }
@@ -49,11 +56,13 @@ bool RowSpool::Have(std::size_t bytes) {
   begin_ = 0;
   if (bytes > block_.size()) block_.resize(bytes);
   end_ += std::fread(block_.data() + end_, 1, block_.size() - end_, file_.get());
+  if (std::ferror(file_.get()) && errno_ == 0) errno_ = errno;
   return end_ >= bytes;
 }
 
-bool RowSpool::Broken() {
+bool RowSpool::Broken(int error) {
   failed_ = true;
+  if (errno_ == 0) errno_ = error;
   return false;
 }
 

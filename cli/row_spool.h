@@ -7,14 +7,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 class RowSpool {
  public:
-  // False when no temporary file can be made. The file may be given (tests give one they can
-  // damage); the spool then owns it.
-  bool Open(std::FILE* file = std::tmpfile());
+  // False when no temporary file can be made (OpenProblem says why). The file may be given
+  // (tests give one they can damage); the spool then owns it. Else it is nameless, in TMPDIR.
+  bool Open(std::FILE* file = nullptr);
+  const std::string& OpenProblem() const { return openProblem_; }
 
   // Room for a row of up to `bytes` bytes; the row is then made there and ended by Commit
   // with its length.
@@ -29,6 +31,8 @@ class RowSpool {
   bool Next(std::string_view* row);
   // Whether writing or reading failed: Next stopped before the last row made.
   bool Failed() const { return failed_; }
+  // The system's error number of the write or read that failed; 0 for a file cut short.
+  int ErrorNumber() const { return errno_; }
 
  private:
   using Length = std::uint32_t;  // before each row in the file
@@ -38,7 +42,7 @@ class RowSpool {
   void WriteBlock();
   // At least `bytes` bytes from begin_ on, reading more; false when the file has no more.
   bool Have(std::size_t bytes);
-  bool Broken();  // marks the spool failed; false
+  bool Broken(int error = 0);  // marks the spool failed; false
 
   std::unique_ptr<std::FILE, FileCloser> file_;
   std::vector<char> block_;
@@ -46,4 +50,6 @@ class RowSpool {
   std::size_t end_ = 0;    // writing: the rows made; reading: the bytes read
   std::size_t rows_ = 0;   // rows made; reading: rows not yet given back
   bool failed_ = false;
+  int errno_ = 0;
+  std::string openProblem_;
 };

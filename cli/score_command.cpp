@@ -1,6 +1,7 @@
 #include "score_command.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "event_codes.h"
 #include "mark_memo.h"
 #include "place_table.h"
+#include "printable_text.h"
 #include "row_spool.h"
 #include "scoring/strict_mark.h"
 
@@ -27,9 +29,17 @@ struct Columns {
     std::size_t column;
     int row;
   };
-  std::vector<int> eventRow;  // per column: the event's row, or kNotAnEvent
-  std::vector<Event> events;  // the event columns, from left to right
-  std::vector<std::string> header;
+  std::vector<std::int8_t> eventRow;  // per column: the event's row, or kNotAnEvent
+  std::vector<Event> events;          // the event columns, from left to right
+  // The header's cells, one after another: a cell costs its bytes and four more.
+  std::string headerText;
+  std::vector<std::uint32_t> headerEnds;
+
+  std::size_t width() const { return headerEnds.size(); }
+  std::string_view Header(std::size_t i) const {
+    const std::size_t begin = i == 0 ? 0 : headerEnds[i - 1];
+    return std::string_view(headerText).substr(begin, headerEnds[i] - begin);
+  }
 };
 
 std::string_view Trimmed(std::string_view text) {
@@ -55,11 +65,12 @@ std::optional<Columns> ReadHeader(const Edition& edition, const std::string& edi
   bool anyEvent = false;
   for (std::size_t i = 0; i < record.size(); ++i) {
     const std::string_view cell = Trimmed(record[i]);
-    columns.header.emplace_back(record[i]);
+    columns.headerText += record[i];
+    columns.headerEnds.push_back(static_cast<std::uint32_t>(columns.headerText.size()));
     columns.eventRow.push_back(kNotAnEvent);
     if (!IsEventCode(cell)) continue;
     const std::optional<int> row = EventRowOfCode(edition, cell);
-    const std::string column = "column " + std::to_string(i + 1) + " (" + std::string(cell) + ")";
+    const std::string column = "column " + std::to_string(i + 1) + " (" + Printable(cell) + ")";
     if (!row) {
       *problem = column + " is not an event of the " + editionName + "; its events are " +
                  EventCodeList(edition);
@@ -67,12 +78,12 @@ std::optional<Columns> ReadHeader(const Edition& edition, const std::string& edi
     }
     std::size_t& seen = columnOfRow[static_cast<std::size_t>(*row)];
     if (seen != 0) {
-      *problem = "the code " + std::string(cell) + " is given twice, in columns " +
+      *problem = "the code " + Printable(cell) + " is given twice, in columns " +
                  std::to_string(seen) + " and " + std::to_string(i + 1);
       return std::nullopt;
     }
     seen = i + 1;
-    columns.eventRow.back() = *row;
+    columns.eventRow.back() = static_cast<std::int8_t>(*row);
     columns.events.push_back({i, *row});
     anyEvent = true;
   }
@@ -103,18 +114,20 @@ class MeetScorer {
     }
   }
 
-  // The bytes that Score may write for the record: room for every cell quoted anew, the
-  // commas and the points.
+  // The bytes that Score may write for the record: its own, the cells it writes anew, the
+  // header's columns it does not reach and the points.
   std::size_t Room(const CsvRecord& record) const {
-    const std::size_t width = std::max(record.size(), columns_.eventRow.size());
-    return sizeof(SpooledRow) + 2 * record.Bytes() + 3 * width + 24 * columns_.events.size();
+    const std::size_t missing =
+        record.size() < columns_.width() ? columns_.width() - record.size() : 0;
+    return sizeof(SpooledRow) + record.Bytes() + record.RewrittenBytes() + 2 * missing +
+           24 * columns_.events.size();
   }
 
   // Scores the athlete of one record into `row`, which has Room(record) bytes: its numbers,
   // then its cells. Returns the bytes written; reports the marks it cannot read.
   std::size_t Score(const CsvRecord& record, std::int64_t line, char* row) {
     SpooledRow numbers{};
-    const std::size_t width = std::max(record.size(), columns_.eventRow.size());
+    const std::size_t width = std::max(record.size(), columns_.width());
     char* out = row + sizeof numbers;
     std::size_t written = 0;  // the record's cells before this one are written
     for (std::size_t e = 0; e < columns_.events.size(); ++e) {
@@ -129,7 +142,7 @@ class MeetScorer {
         *out++ = ',';
         continue;
       }
-      out = WriteCommaAndNumber(out, score.points);
+      out = WriteDelimitedNumber(out, ',', score.points);
       numbers.total += score.points;
       if (edition_.dayOneEvents > 0) {
         (event.row < edition_.dayOneEvents ? numbers.firstDay : numbers.secondDay) += score.points;
@@ -159,26 +172,18 @@ class MeetScorer {
     }
     for (std::size_t i = first; i < last; ++i) {
       if (i > first) *out++ = ',';
-      out = WriteCsvCell(out, record[i]);
+      out = WriteCsvCell(out, record[i], ',');
     }
     return out;
   }
 
   void Report(std::int64_t line, std::size_t column, std::string_view cell, const char* problem) {
     ++unreadMarks_;
-    std::string text;
-    for (const char c : cell) {
-      if (c == '\n') {
-        text += "\\n";
-      } else if (c == '\r') {
-        text += "\\r";
-      } else {
-        text.push_back(c);
-      }
-    }
-    std::fprintf(err_, "cescore: %s: line %lld, column %zu (%s): \"%s\": %s\n", inputName_.c_str(),
-                 static_cast<long long>(line), column + 1,
-                 std::string(Trimmed(columns_.header[column])).c_str(), text.c_str(), problem);
+    const std::string report = "cescore: " + Printable(inputName_) + ": line " +
+                               std::to_string(line) + ", column " + std::to_string(column + 1) +
+                               " (" + Printable(Trimmed(columns_.Header(column))) + "): \"" +
+                               Printable(cell) + "\": " + problem + "\n";
+    std::fwrite(report.data(), 1, report.size(), err_);
   }
 
   const Edition& edition_;
@@ -191,10 +196,10 @@ class MeetScorer {
 
 void WriteHeader(CsvWriter& writer, const Columns& columns, std::size_t width, bool twoDays) {
   for (std::size_t i = 0; i < width; ++i) {
-    const bool named = i < columns.header.size();
-    writer.Cell(named ? std::string_view(columns.header[i]) : std::string_view());
+    const bool named = i < columns.width();
+    writer.Cell(named ? columns.Header(i) : std::string_view());
     if (named && columns.eventRow[i] != kNotAnEvent) {
-      writer.Cell(std::string(Trimmed(columns.header[i])) + " points");
+      writer.Cell(std::string(Trimmed(columns.Header(i))) + " points");
     }
   }
   writer.Cell("Total");
@@ -206,13 +211,29 @@ void WriteHeader(CsvWriter& writer, const Columns& columns, std::size_t width, b
   writer.EndRecord();
 }
 
+int Refuse(std::FILE* err, const std::string& inputName, const std::string& problem) {
+  const std::string report = "cescore: " + Printable(inputName) + ": " + problem + "\n";
+  std::fwrite(report.data(), 1, report.size(), err);
+  return kStatusUsage;
+}
+
 int ReadFailure(std::FILE* err, const std::string& inputName, const CsvReader& reader) {
-  if (reader.Failed() == CsvReader::Error::UnclosedQuote) {
-    std::fprintf(err, "cescore: %s: line %lld: a quoted cell begins here and is never closed\n",
-                 inputName.c_str(), static_cast<long long>(reader.RecordLine()));
-  } else {
-    std::fprintf(err, "cescore: %s: cannot be read\n", inputName.c_str());
+  const std::string line = "line " + std::to_string(reader.RecordLine()) + ": ";
+  switch (reader.Failed()) {
+    case CsvReader::Error::UnclosedQuote:
+      return Refuse(err, inputName, line + "a quoted cell begins here and is never closed");
+    case CsvReader::Error::RecordTooLong:
+      return Refuse(err, inputName,
+                    line + "the record that begins here is longer than 16 MiB, the most read");
+    default:
+      return Refuse(err, inputName,
+                    std::string("cannot be read: ") + std::strerror(reader.ReadErrorNumber()));
   }
+}
+
+int SystemFailure(std::FILE* err, const std::string& what, int error) {
+  std::fprintf(err, "cescore: %s: %s\n", what.c_str(),
+               error != 0 ? std::strerror(error) : "the file ends too soon");
   return kStatusUsage;
 }
 
@@ -226,26 +247,20 @@ int ScoreMeet(const Edition& edition, const std::string& editionName, std::FILE*
   while ((haveHeader = reader.Next(record)) && record.IsBlankLine()) {
   }
   if (reader.Failed() != CsvReader::Error::None) return ReadFailure(err, inputName, reader);
-  if (!haveHeader) {
-    std::fprintf(err, "cescore: %s: no header line naming the events\n", inputName.c_str());
-    return kStatusUsage;
-  }
+  if (!haveHeader) return Refuse(err, inputName, "no header line naming the events");
   std::string problem;
   const std::optional<Columns> columns = ReadHeader(edition, editionName, record, &problem);
-  if (!columns) {
-    std::fprintf(err, "cescore: %s: %s\n", inputName.c_str(), problem.c_str());
-    return kStatusUsage;
-  }
+  if (!columns) return Refuse(err, inputName, problem);
 
   // The places are known only once every total is, so the scored rows wait in a file.
   RowSpool spool;
   if (!spool.Open()) {
-    std::fprintf(err, "cescore: cannot make a temporary file for the scored rows\n");
+    std::fprintf(err, "cescore: %s\n", spool.OpenProblem().c_str());
     return kStatusUsage;
   }
   MeetScorer scorer(edition, *columns, inputName, err);
   PlaceTable places;
-  std::size_t width = columns->eventRow.size();
+  std::size_t width = columns->width();
   SpooledRow numbers;
   while (reader.Next(record)) {
     if (record.IsBlankLine()) continue;
@@ -257,8 +272,8 @@ int ScoreMeet(const Edition& edition, const std::string& editionName, std::FILE*
   }
   if (reader.Failed() != CsvReader::Error::None) return ReadFailure(err, inputName, reader);
   if (!spool.FinishWriting()) {
-    std::fprintf(err, "cescore: cannot write the temporary file for the scored rows\n");
-    return kStatusUsage;
+    return SystemFailure(err, "cannot write the temporary file of the scored rows",
+                         spool.ErrorNumber());
   }
   places.Rank();
 
@@ -273,22 +288,19 @@ int ScoreMeet(const Edition& edition, const std::string& editionName, std::FILE*
     writer.ContinueRecord();
     writer.EmptyCells(width - numbers.width);
     char text[4 * 24];
-    char* end = WriteCommaAndNumber(text, numbers.total);
+    char* end = WriteDelimitedNumber(text, ',', numbers.total);
     if (twoDays) {
-      end = WriteCommaAndNumber(end, numbers.firstDay);
-      end = WriteCommaAndNumber(end, numbers.secondDay);
+      end = WriteDelimitedNumber(end, ',', numbers.firstDay);
+      end = WriteDelimitedNumber(end, ',', numbers.secondDay);
     }
-    end = WriteCommaAndNumber(end, places.Place(numbers.total));
+    end = WriteDelimitedNumber(end, ',', places.Place(numbers.total));
     writer.Raw(std::string_view(text, static_cast<std::size_t>(end - text)));
     writer.EndRecord();
   }
   if (spool.Failed()) {
-    std::fprintf(err, "cescore: cannot read back the temporary file for the scored rows\n");
-    return kStatusUsage;
+    return SystemFailure(err, "cannot read back the temporary file of the scored rows",
+                         spool.ErrorNumber());
   }
-  if (!writer.Flush()) {
-    std::fprintf(err, "cescore: cannot write the output\n");
-    return kStatusUsage;
-  }
+  if (!writer.Flush()) return SystemFailure(err, "cannot write the output", writer.ErrorNumber());
   return scorer.unreadMarks() > 0 ? kStatusSomeUnread : kStatusAllRead;
 }

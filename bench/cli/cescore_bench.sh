@@ -20,3 +20,14 @@ echo "1,000,000 athletes ($(du -h "$work/million.csv" | cut -f1)), 10,000,000 ma
 "$build/bench/cli/meet_generator" 9000000 > "$work/gigabyte.csv"
 echo "9,000,000 athletes ($(du -h "$work/gigabyte.csv" | cut -f1)):"
 "$build/bench/cli/process_timer" 1 "$work/gigabyte.csv" "$build/cli/cescore" score --edition decathlon
+
+# Records that are nothing but commas, and a log without a line end: memory grows with a
+# record's bytes, and a record or line beyond 16 MiB is refused.
+for megabytes in 1 10; do
+  { echo "Name,100m"; head -c "${megabytes}M" /dev/zero | tr '\0' ','; echo; } > "$work/wide.csv"
+  echo "A record of ${megabytes} MB of commas:"
+  "$build/bench/cli/process_timer" 1 "$work/wide.csv" "$build/cli/cescore" score --edition decathlon
+done
+head -c 300M /dev/zero | tr '\0' x > "$work/endless.txt"
+echo "cescore log on 300 MB without a line end (refused at 16 MiB):"
+"$build/bench/cli/process_timer" 1 "$work/endless.txt" "$build/cli/cescore" log -

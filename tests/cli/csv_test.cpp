@@ -189,7 +189,7 @@ TEST(CsvWriter, WritesNumbersOfEveryLength) {
                                   -1,     -9999,   INT64_MAX, INT64_MIN};
   for (const std::int64_t number : numbers) {
     char text[24];
-    const char* const end = WriteCommaAndNumber(text, number);
+    const char* const end = WriteDelimitedNumber(text, ',', number);
     const std::string written(text, static_cast<std::size_t>(end - text));
     EXPECT_EQ(written, std::string(",").append(std::to_string(number)));
   }
