@@ -6,7 +6,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 dir=$root/build-sanitize
 bash "$root/scripts/setup-debian.sh"
 CC=clang CXX=clang++ BUILD_LOG=$dir/build.log bash "$root/scripts/build.sh" "$dir" -DTENSCORE_SANITIZE=ON \
-  -DTENSCORE_FUZZ=ON -DTENSCORE_BENCH=OFF
+  -DTENSCORE_FUZZ=ON -DTENSCORE_BENCH=OFF -DTENSCORE_WERROR=ON
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 bash "$root/scripts/ctest.sh" "$dir" --timeout 1800
