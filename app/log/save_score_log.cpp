@@ -1,5 +1,5 @@
-// The Save command: the log beside the program, one block per save, and the message that
-// says whether it was kept.
+// The Save command: the log beside the program (or in the user's data directory when the
+// program is installed), one block per save, and the message that says whether it was kept.
 #include <string>
 
 #include "file_system_path.h"
@@ -23,14 +23,16 @@ int SaveScoreLog() {
   const Edition& edition = *g_context.edition;
   const SheetView& view = *g_context.view;
 
-  const std::u16string logPath =
-      LogPathFromProgramPath(ProgramFilePath(g_context.instance), edition.logFileName);
+  // An installed program's log may be the first in its directory, which is made then.
+  const std::string logPath =
+      ScoreLogPath(FileSystemPath(ProgramFilePath(g_context.instance)), edition.logFileName);
   // The date is read once the log is open, and serves every record of the block.
-  const bool kept = AppendToLog(FileSystemPath(logPath), [&edition, &view] {
-    SYSTEMTIME now{};
-    GetLocalTime(&now);
-    return ScoreLogBlock(edition, view, now);
-  });
+  const bool kept =
+      !logPath.empty() && MakeLogDirectory(logPath) && AppendToLog(logPath, [&edition, &view] {
+        SYSTEMTIME now{};
+        GetLocalTime(&now);
+        return ScoreLogBlock(edition, view, now);
+      });
 
   std::u16string message = kept ? u"Saved as " : u"Could not save ";
   message += edition.logFileName;

@@ -2,8 +2,12 @@
 #include "app/log/log_path.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/log/ansi_text.h"
@@ -70,6 +74,74 @@ TEST(FileSystemPath, LogBesideAProgramInANonAsciiDirectoryIsFound) {
   const std::u16string log = LogPathFromProgramPath(program, kDecathlonEdition.logFileName);
   ASSERT_TRUE(AppendToLog(FileSystemPath(log), [] { return std::string("x\r\n"); }));
   EXPECT_EQ(ReadFileBytes((programDir / "tenscore.txt").string()), "x\r\n");
+}
+
+// An installed program finds the marker two levels up from its directory, in the prefix's
+// share/; a program anywhere else has none, nor does one whose marker is not a file.
+TEST(IsInstalledProgram, TellsAnInstalledTreeByItsMarker) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.path() / "usr/bin");
+  std::filesystem::create_directories(dir.path() / "usr/share/tenscore");
+  std::filesystem::create_directories(dir.path() / "build/shell");
+  std::filesystem::create_directories(dir.path() / "odd/bin");
+  std::filesystem::create_directories(dir.path() / "odd/share/tenscore/installed");
+  std::ofstream(dir.File("usr/share/tenscore/installed")) << "installed\n";
+
+  EXPECT_TRUE(IsInstalledProgram(dir.File("usr/bin/tenscore")));
+  EXPECT_FALSE(IsInstalledProgram(dir.File("build/shell/tenscore")));
+  EXPECT_FALSE(IsInstalledProgram(dir.File("odd/bin/tenscore")));
+  EXPECT_FALSE(IsInstalledProgram("tenscore"));
+}
+
+TEST(UserDataHome, FollowsTheBaseDirectoryRules) {
+  const passwd* entry = ::getpwuid(::getuid());
+  ASSERT_NE(entry, nullptr);
+  const std::string fromPasswd = std::string(entry->pw_dir) + "/.local/share";
+  struct Case {
+    const char* xdgDataHome;
+    const char* home;
+    std::string dataHome;
+  };
+  const Case cases[] = {
+      {"/srv/data", "/home/ann", "/srv/data"},
+      {"/srv/data/", "/home/ann", "/srv/data"},
+      {"relative/data", "/home/ann", "/home/ann/.local/share"},  // not absolute: ignored
+      {"", "/home/ann", "/home/ann/.local/share"},
+      {nullptr, "/home/ann/", "/home/ann/.local/share"},
+      {nullptr, "/", "/.local/share"},
+      {nullptr, nullptr, fromPasswd},  // no HOME: the password database's home
+      {nullptr, "", fromPasswd},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.xdgDataHome ? c.xdgDataHome : "(unset)") + " " +
+                 (c.home ? c.home : "(unset)"));
+    EXPECT_EQ(UserDataHome(c.xdgDataHome, c.home), c.dataHome);
+  }
+}
+
+TEST(InstalledLogPath, IsTheProgramsFolderInTheDataHome) {
+  EXPECT_EQ(InstalledLogPath("/home/ann/.local/share", "tenscore.txt"),
+            "/home/ann/.local/share/tenscore/tenscore.txt");
+  EXPECT_EQ(InstalledLogPath("/d", "indoor-heptathlon-metric.txt"),
+            "/d/indoor-heptathlon-metric/indoor-heptathlon-metric.txt");
+}
+
+// The first save makes the whole missing chain, private to the user; later saves find it.
+TEST(MakeLogDirectory, MakesTheMissingFoldersOnce) {
+  TempDir dir;
+  const std::string log = dir.File("data/nested/tenscore/tenscore.txt");
+  ASSERT_TRUE(MakeLogDirectory(log));
+  struct stat status {};
+  ASSERT_EQ(::stat(dir.File("data/nested/tenscore").c_str(), &status), 0);
+  EXPECT_TRUE(S_ISDIR(status.st_mode));
+  EXPECT_EQ(status.st_mode & 0077, 0u);
+  EXPECT_TRUE(MakeLogDirectory(log));
+  EXPECT_TRUE(AppendToLog(log, [] { return std::string("x\r\n"); }));
+
+  // A file where a folder must be: the save cannot be made.
+  std::ofstream(dir.File("plain")) << "x";
+  EXPECT_FALSE(MakeLogDirectory(dir.File("plain/tenscore/tenscore.txt")));
+  EXPECT_FALSE(MakeLogDirectory(dir.File("plain/tenscore.txt")));
 }
 
 }  // namespace

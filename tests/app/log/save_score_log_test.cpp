@@ -11,6 +11,8 @@
 #include <future>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "app/log/score_log.h"
 #include "fake_sheet_view.h"
@@ -95,6 +97,44 @@ Seen SaveOnTheScreen(const Edition& edition, const SheetView& view) {
   return seen;
 }
 
+// What a copy of this program said and whether its tests passed.
+struct RunResult {
+  bool passed = false;
+  std::string output;
+};
+
+// Runs the copy's tests that match `filter` (disabled ones too) with the environment changed:
+// a variable set to null is unset.
+RunResult RunCopy(const std::filesystem::path& copy, const std::string& filter,
+                  const std::vector<std::pair<std::string, const char*>>& environment) {
+  const std::string output = (copy.parent_path() / "output.txt").string();
+  const std::string filterOption = "--gtest_filter=" + filter;
+  const pid_t child = ::fork();
+  if (child < 0) return {};
+  if (child == 0) {
+    for (const auto& [name, value] : environment) {
+      if (value != nullptr) {
+        ::setenv(name.c_str(), value, 1);
+      } else {
+        ::unsetenv(name.c_str());
+      }
+    }
+    const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(out, 1);
+    ::dup2(out, 2);
+    ::execl(copy.c_str(), copy.c_str(), filterOption.c_str(), "--gtest_also_run_disabled_tests",
+            static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  int status = 0;
+  RunResult result;
+  result.passed =
+      ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  result.output = ReadFileBytes(output);
+  std::filesystem::remove(output);
+  return result;
+}
+
 // One test for every outcome: they share the log beside this program, so they must not run
 // side by side in separate processes.
 TEST(SaveScoreLog, ReportsEachOutcomeInAMessageBoxThatEnterCloses) {
@@ -170,24 +210,70 @@ TEST(SaveScoreLog, SavesBesideTheProgramWhateverItsFolderIsNamed) {
     if (!c.decoy.empty()) std::filesystem::create_directory(dir.path() / c.decoy);
     const std::filesystem::path copy = folder / "save_score_log_test";
     std::filesystem::copy_file("/proc/self/exe", copy);
-    const std::string output = (dir.path() / "output.txt").string();
-
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      ::dup2(out, 1);
-      ::dup2(out, 2);
-      ::execl(copy.c_str(), copy.c_str(),
-              "--gtest_filter=SaveScoreLog.ReportsEachOutcomeInAMessageBoxThatEnterCloses",
-              static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadFileBytes(output);
+    const RunResult run =
+        RunCopy(copy, "SaveScoreLog.ReportsEachOutcomeInAMessageBoxThatEnterCloses", {});
+    EXPECT_TRUE(run.passed) << run.output;
     if (!c.decoy.empty()) {
       EXPECT_TRUE(std::filesystem::is_empty(dir.path() / c.decoy));
+    }
+  }
+}
+
+// Only run by the test below, in a copy of this program: one save, wherever the log lies.
+TEST(SaveScoreLog, DISABLED_SavesOneSheet) {
+  FakeSheetView view(kDecathlonEdition);
+  view.SetRow(0, u"10.5", u"975");
+  view.SetTotalText(u"975");
+  EXPECT_EQ(SaveOnTheScreen(kDecathlonEdition, view).message, u"Saved as tenscore.txt");
+}
+
+// A copy of this program in an installed tree (bin/ with share/tenscore/installed beside it)
+// saves into the user's data directory, making the program's folder there at the first save,
+// and leaves nothing beside itself; without the marker the same copy saves beside itself.
+TEST(SaveScoreLog, AnInstalledProgramSavesInTheUsersDataDirectory) {
+  TempDir dir;
+  const std::string home = (dir.path() / "home").string();
+  const std::string dataHome = (dir.path() / "data").string();
+  struct Case {
+    const char* what;
+    bool installed;
+    const char* xdgDataHome;
+    std::string log;  // relative to the temporary folder
+  };
+  const Case cases[] = {
+      {"installed, XDG_DATA_HOME set", true, dataHome.c_str(), "data/tenscore/tenscore.txt"},
+      {"installed, the default data home", true, nullptr,
+       "home/.local/share/tenscore/tenscore.txt"},
+      {"installed, XDG_DATA_HOME not absolute", true, "data",
+       "home/.local/share/tenscore/tenscore.txt"},
+      {"not installed", false, dataHome.c_str(), "prefix/bin/tenscore.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(dir.path() / "prefix");
+    std::filesystem::remove_all(home);
+    std::filesystem::remove_all(dataHome);
+    std::filesystem::create_directories(dir.path() / "prefix/bin");
+    std::filesystem::create_directory(home);
+    if (c.installed) {
+      std::filesystem::create_directories(dir.path() / "prefix/share/tenscore");
+      std::ofstream(dir.path() / "prefix/share/tenscore/installed") << "installed\n";
+    }
+    const std::filesystem::path copy = dir.path() / "prefix/bin/save_score_log_test";
+    std::filesystem::copy_file("/proc/self/exe", copy);
+
+    const RunResult run = RunCopy(copy, "SaveScoreLog.DISABLED_SavesOneSheet",
+                                  {{"XDG_DATA_HOME", c.xdgDataHome}, {"HOME", home.c_str()}});
+    EXPECT_TRUE(run.passed) << run.output;
+
+    const std::string bytes = ReadFileBytes((dir.path() / c.log).string());
+    EXPECT_TRUE(bytes.ends_with(",\"******** Total points (so far) ********\",\"975\"\r\n"))
+        << c.log;
+    if (c.installed) {
+      EXPECT_FALSE(std::filesystem::exists(dir.path() / "prefix/bin/tenscore.txt"));
+      const auto folder = std::filesystem::path(dir.path() / c.log).parent_path();
+      EXPECT_EQ(std::filesystem::status(folder).permissions() & std::filesystem::perms::group_all,
+                std::filesystem::perms::none);
     }
   }
 }
