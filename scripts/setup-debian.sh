@@ -14,6 +14,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libxdamage-dev libxtst-dev
   xvfb xdotool x11-apps xfonts-base x11-utils
+  lintian desktop-file-utils
 )
 web_packages=(emscripten chromium)
 command -v node >/dev/null 2>&1 || web_packages+=(nodejs)
