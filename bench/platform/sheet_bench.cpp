@@ -7,6 +7,7 @@
 
 #include "handheld/headless_screen.h"
 #include "handheld/platform_reset.h"
+#include "handheld/shell.h"
 #include "windows.h"
 
 namespace {
@@ -69,6 +70,7 @@ HWND Child(LPCWSTR className, LPCWSTR text, DWORD style, int x, int y, int width
 
 void BuildSheet() {
   handheld::ResetPlatform();
+  handheld::InstallShell();
   Sheet& sheet = TheSheet();
   sheet = Sheet{};
   LOGFONTW font{};

@@ -6,11 +6,13 @@
 #include "handheld/headless_screen.h"
 #include "handheld/platform_reset.h"
 #include "handheld/resource_module.h"
+#include "handheld/shell.h"
 
 namespace {
 
 void BM_ToPointsTapToRepaintedFrame(benchmark::State& state) {
   handheld::ResetPlatform();
+  handheld::InstallShell();
   handheld::HeadlessScreen screen;
   ProgramInstance = handheld::InstanceOf(ProgramResources());
   StartUp(ProgramInstance);

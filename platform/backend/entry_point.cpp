@@ -1,11 +1,12 @@
-// The program's start, as the C runtime's start-up does it on the platform: WinMain gets the
-// program's instance and its command line, and runs with the presenter of the backend the
-// program is linked with.
+// The program's start, as the C runtime's start-up does it on the platform: the shell is put in
+// place, and WinMain gets the program's instance and its command line, and runs with the
+// presenter of the backend the program is linked with.
 #include <string>
 #include <string_view>
 
 #include "backend/program_start.h"
 #include "handheld/resource_module.h"
+#include "handheld/shell.h"
 #include "handheld/utf8.h"
 #include "windows.h"
 
@@ -30,6 +31,7 @@ std::u16string CommandLine(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   std::u16string commandLine = CommandLine(argc, argv);
+  handheld::InstallShell();
   return handheld::RunWithPresenter(argc > 0 ? argv[0] : nullptr, [&commandLine] {
     return WinMain(handheld::InstanceOf(ProgramResources()), nullptr, commandLine.data(), SW_SHOW);
   });

@@ -1,9 +1,9 @@
 // The "BUTTON" class: push buttons in the handheld's grey 3D look. A press captures the
 // stylus and takes the focus; BN_CLICKED goes to the parent only for a release over the button.
+#include "base/ui_state.h"
 #include "controls/control_procs.h"
 #include "controls/control_support.h"
 #include "win_gdi.h"
-#include "window/ui_state.h"
 
 namespace handheld {
 namespace {

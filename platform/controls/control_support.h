@@ -5,9 +5,9 @@
 #include <string>
 #include <unordered_map>
 
-#include "gdi/dc_scopes.h"
 #include "win_gdi.h"
 #include "win_user.h"
+#include "window/dc_scopes.h"
 
 namespace handheld::controls {
 

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "base/ui_state.h"
 #include "controls/control_procs.h"
 #include "controls/control_support.h"
 #include "win_gdi.h"
-#include "window/ui_state.h"
 
 namespace handheld {
 namespace {

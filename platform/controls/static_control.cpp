@@ -1,9 +1,10 @@
 // The "STATIC" class: a text (left, centred or right, wrapped at word breaks) or, with
 // SS_BITMAP, a bitmap that the control sizes itself to. A static sends no notifications.
+#include "base/ui_state.h"
 #include "controls/control_procs.h"
 #include "controls/control_support.h"
 #include "win_gdi.h"
-#include "window/ui_state.h"
+#include "win_resources.h"
 
 namespace handheld {
 namespace {

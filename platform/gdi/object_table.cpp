@@ -4,7 +4,7 @@
 #include <atomic>
 #include <unordered_map>
 
-#include "window/ui_state.h"
+#include "base/ui_state.h"
 
 namespace handheld::gdi {
 namespace {

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <memory>
 
+#include "base/ui_state.h"
 #include "gdi/font.h"
 #include "gdi/object_table.h"
-#include "window/ui_state.h"
 
 namespace handheld::gdi {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "gdi/dc_state.h"
 #include "gdi/device_context.h"
-#include "win_user.h"
+#include "win_rectangles.h"
 
 namespace handheld::gdi {
 

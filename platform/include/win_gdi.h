@@ -142,4 +142,3 @@ HDC CreateCompatibleDC(HDC hdc);
 BOOL DeleteDC(HDC hdc);
 #define SRCCOPY 0x00CC0020
 BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY, DWORD rop);
-HBITMAP LoadBitmapW(HINSTANCE instance, LPCWSTR name);

@@ -1,4 +1,4 @@
-// Resources found by number in the program, modal dialog boxes and the message box.
+// Resources found by number in the program, and the dialog template they hold.
 #pragma once
 
 #include "win_user.h"
@@ -20,6 +20,8 @@ LPVOID LockResource(HGLOBAL data);
 DWORD SizeofResource(HMODULE module, HRSRC resource);
 // Copies string `id` (at most max - 1 characters, terminated); returns its length, 0 if absent.
 int LoadStringW(HINSTANCE instance, UINT id, LPWSTR buffer, int max);
+// A bitmap resource (RT_BITMAP) as a GDI bitmap; null when absent or unreadable.
+HBITMAP LoadBitmapW(HINSTANCE instance, LPCWSTR name);
 
 #pragma pack(push, 2)
 struct DLGTEMPLATE {
@@ -33,14 +35,3 @@ struct DLGTEMPLATE {
 };
 #pragma pack(pop)
 using LPCDLGTEMPLATEW = const DLGTEMPLATE*;
-
-// Builds a modal box from an in-memory template that lies inside one of the instance's
-// resources, runs its modal loop and returns EndDialog's result; -1 when the template cannot
-// be read. The owner is disabled while the box is up.
-INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, LPCDLGTEMPLATEW dialogTemplate, HWND owner,
-                                DLGPROC dialogProc, LPARAM initParam);
-BOOL EndDialog(HWND dialog, INT_PTR result);
-
-// A modal box over the owner with the text, an "OK" button and the caption shown in the
-// navigation bar; returns IDOK.
-int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type);

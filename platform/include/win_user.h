@@ -2,6 +2,7 @@
 #pragma once
 
 #include "win_messages.h"
+#include "win_rectangles.h"
 #include "win_types.h"
 
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
@@ -130,15 +131,6 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps);
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps);
 HDC GetDC(HWND hwnd);
 int ReleaseDC(HWND hwnd, HDC hdc);
-
-// Rectangles.
-BOOL SetRect(RECT* rect, int left, int top, int right, int bottom);
-BOOL PtInRect(const RECT* rect, POINT point);
-BOOL IntersectRect(RECT* dest, const RECT* a, const RECT* b);
-BOOL UnionRect(RECT* dest, const RECT* a, const RECT* b);
-BOOL OffsetRect(RECT* rect, int dx, int dy);
-BOOL InflateRect(RECT* rect, int dx, int dy);
-BOOL IsRectEmpty(const RECT* rect);
 
 // Cursors and icons (resources are in win_resources.h).
 #define IDC_ARROW MAKEINTRESOURCEW(32512)

@@ -1,8 +1,10 @@
 // The handheld platform's API, as the programs include it.
 #pragma once
 
+#include "win_dialogs.h"
 #include "win_gdi.h"
 #include "win_messages.h"
+#include "win_rectangles.h"
 #include "win_resources.h"
 #include "win_system.h"
 #include "win_text.h"

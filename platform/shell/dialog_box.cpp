@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 
-#include "gdi/dc_scopes.h"
 #include "handheld/screen.h"
 #include "resources/resource_formats.h"
 #include "resources/resource_ids.h"
 #include "shell/dialog_manager.h"
+#include "win_dialogs.h"
 #include "win_gdi.h"
-#include "win_resources.h"
+#include "window/dc_scopes.h"
 
 namespace handheld {
 namespace {

@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "gdi/dc_scopes.h"
+#include "base/ui_state.h"
 #include "shell/shell_windows.h"
+#include "win_dialogs.h"
 #include "win_gdi.h"
-#include "win_resources.h"
-#include "window/ui_state.h"
+#include "window/dc_scopes.h"
 
 namespace handheld {
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "aygshell.h"
-#include "gdi/dc_scopes.h"
+#include "base/ui_state.h"
 #include "handheld/screen.h"
 #include "shell/shell_windows.h"
 #include "win_gdi.h"
-#include "window/ui_state.h"
+#include "window/dc_scopes.h"
 
 namespace handheld {
 namespace {

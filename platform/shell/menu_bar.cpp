@@ -5,14 +5,14 @@
 #include <string>
 
 #include "aygshell.h"
-#include "gdi/dc_scopes.h"
+#include "base/ui_state.h"
 #include "handheld/screen.h"
 #include "resources/resource_ids.h"
 #include "shell/dialog_manager.h"
 #include "shell/shell_windows.h"
 #include "win_gdi.h"
 #include "win_resources.h"
-#include "window/ui_state.h"
+#include "window/dc_scopes.h"
 
 namespace handheld {
 namespace {

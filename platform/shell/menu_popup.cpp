@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "aygshell.h"
-#include "gdi/dc_scopes.h"
+#include "base/ui_state.h"
 #include "handheld/screen.h"
 #include "shell/menu_bar.h"
-#include "shell/shell_hooks.h"
 #include "shell/shell_windows.h"
 #include "win_gdi.h"
-#include "window/ui_state.h"
+#include "window/dc_scopes.h"
+#include "window/keyboard_owner.h"
 
 namespace handheld {
 namespace {
@@ -175,6 +175,7 @@ void OpenMenuPopup(int button) {
   bar.openButton = button;
   InvalidateRect(bar.window, nullptr, FALSE);
   SetCapture(window);
+  SetKeyboardOwner(window);
 }
 
 void CloseMenuPopup() {
@@ -185,12 +186,8 @@ void CloseMenuPopup() {
   bar.openButton = -1;
   if (bar.window != nullptr) InvalidateRect(bar.window, nullptr, FALSE);
   if (GetCapture() == window) ReleaseCapture();
+  if (KeyboardOwner() == window) SetKeyboardOwner(nullptr);
   if (IsWindow(window)) DestroyWindow(window);
-}
-
-HWND MenuPopupWindow() {
-  HWND window = Popup().window;
-  return IsWindow(window) ? window : nullptr;
 }
 
 }  // namespace handheld

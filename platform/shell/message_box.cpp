@@ -2,12 +2,12 @@
 // work area; its caption is the box's title, which the navigation bar shows while it is up.
 #include <algorithm>
 
-#include "gdi/dc_scopes.h"
 #include "handheld/screen.h"
 #include "shell/dialog_manager.h"
 #include "shell/shell_windows.h"
+#include "win_dialogs.h"
 #include "win_gdi.h"
-#include "win_resources.h"
+#include "window/dc_scopes.h"
 
 namespace handheld {
 namespace {

@@ -1,14 +1,15 @@
 // The navigation bar along the top of the screen: the title of the active top-level window (or
 // of its owner, for a box without a title) in white bold on a dark bar. It follows the window
 // manager's title changes, and gives the presented frames the same title.
+#include "shell/navigation_bar.h"
+
 #include <string>
 
-#include "gdi/dc_scopes.h"
+#include "base/ui_state.h"
 #include "handheld/screen.h"
-#include "shell/shell_hooks.h"
 #include "shell/shell_windows.h"
 #include "win_gdi.h"
-#include "window/ui_state.h"
+#include "window/dc_scopes.h"
 #include "window/window_events.h"
 
 namespace handheld {
@@ -73,6 +74,8 @@ LRESULT NavigationBarWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
   }
 }
 
+}  // namespace
+
 void UpdateNavigationBar() {
   std::u16string title = ShownTitle();
   SetPresentedTitle(title);
@@ -95,11 +98,5 @@ void UpdateNavigationBar() {
   bar.title = std::move(title);
   InvalidateRect(bar.window, nullptr, FALSE);
 }
-
-}  // namespace
-
-// Registered when the shell is loaded; the layer's link keeps this file in every program.
-extern "C" const bool handheld_navigation_bar_listens =
-    (ListenForTitleChanges(&UpdateNavigationBar), true);
 
 }  // namespace handheld

@@ -5,9 +5,9 @@
 #include <array>
 #include <string_view>
 
-#include "gdi/dc_scopes.h"
+#include "base/ui_state.h"
 #include "handheld/screen.h"
-#include "window/ui_state.h"
+#include "window/dc_scopes.h"
 
 namespace handheld {
 

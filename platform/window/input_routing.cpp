@@ -1,11 +1,11 @@
 // Raw input becomes mouse and key messages: the stylus goes to the capture window or to the
-// window under it, keys to an open menu popup, else to the focus window (or the active window
-// when nothing has the focus).
+// window under it, keys to the keyboard's owner (an open menu popup), else to the focus window
+// (or the active window when nothing has the focus).
 #include <bitset>
 
-#include "shell/shell_hooks.h"
+#include "base/ui_state.h"
+#include "window/keyboard_owner.h"
 #include "window/message_queue.h"
-#include "window/ui_state.h"
 #include "window/window_state.h"
 
 namespace handheld::wm {
@@ -16,6 +16,7 @@ constexpr WPARAM kLeftButtonDown = 0x0001;  // MK_LBUTTON
 struct InputRouting {
   bool stylusDown = false;
   std::bitset<256> keysDown;  // by virtual key, as the keyboard reported them
+  HWND keyboardOwner = nullptr;
 };
 
 InputRouting& Routing() {
@@ -59,7 +60,7 @@ void RouteStylus(const InputEvent& event) {
 }
 
 HWND KeyTarget() {
-  if (HWND menu = MenuPopupWindow()) return menu;
+  if (HWND owner = KeyboardOwner()) return owner;
   HWND target = GetFocus();
   if (target == nullptr) target = GetActiveWindow();
   return (target != nullptr && AcceptsInput(target)) ? target : nullptr;
@@ -110,6 +111,19 @@ void RouteInput(const InputEvent& event) {
 }
 
 }  // namespace handheld::wm
+
+namespace handheld {
+
+void SetKeyboardOwner(HWND window) {
+  wm::Routing().keyboardOwner = window;
+}
+
+HWND KeyboardOwner() {
+  const HWND owner = wm::Routing().keyboardOwner;
+  return IsWindow(owner) ? owner : nullptr;
+}
+
+}  // namespace handheld
 
 SHORT GetKeyState(int virtualKey) {
   const auto& down = handheld::wm::Routing().keysDown;

@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/ui_state.h"
 #include "handheld/screen.h"
 #include "window/painting.h"
-#include "window/ui_state.h"
 #include "window/window_state.h"
 
 namespace handheld::wm {
@@ -84,11 +84,11 @@ BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL /*erase*/) {
   if (rect != nullptr) {
     const POINT o = handheld::wm::ScreenOrigin(*w);
     RECT r = *rect;
-    r.left = handheld::wm::ClampCoordinate(static_cast<long long>(r.left) + o.x);
-    r.right = handheld::wm::ClampCoordinate(static_cast<long long>(r.right) + o.x);
-    r.top = handheld::wm::ClampCoordinate(static_cast<long long>(r.top) + o.y);
-    r.bottom = handheld::wm::ClampCoordinate(static_cast<long long>(r.bottom) + o.y);
-    area = handheld::wm::Intersect(area, r);
+    r.left = handheld::ClampCoordinate(static_cast<long long>(r.left) + o.x);
+    r.right = handheld::ClampCoordinate(static_cast<long long>(r.right) + o.x);
+    r.top = handheld::ClampCoordinate(static_cast<long long>(r.top) + o.y);
+    r.bottom = handheld::ClampCoordinate(static_cast<long long>(r.bottom) + o.y);
+    area = handheld::Intersect(area, r);
   }
   handheld::wm::InvalidateScreenArea(area);
   return TRUE;

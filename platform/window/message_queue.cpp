@@ -6,9 +6,9 @@
 #include <chrono>
 #include <deque>
 
+#include "base/ui_state.h"
 #include "window/painting.h"
 #include "window/presenter.h"
-#include "window/ui_state.h"
 #include "window/window_state.h"
 
 namespace handheld::wm {

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "base/ui_state.h"
 #include "gdi/device_context.h"
 #include "gdi/gdi_objects.h"
 #include "window/presenter.h"
-#include "window/ui_state.h"
 #include "window/window_events.h"
 #include "window/window_state.h"
 
@@ -48,7 +48,7 @@ constexpr int kMaxPaintRounds = 8;
 
 void FillDesktop(const RECT& area) {
   Framebuffer& screen = Screen();
-  const RECT r = wm::Intersect(area, RECT{0, 0, screen.width, screen.height});
+  const RECT r = Intersect(area, RECT{0, 0, screen.width, screen.height});
   for (LONG y = r.top; y < r.bottom; ++y) {
     auto row = screen.pixels.begin() + static_cast<std::ptrdiff_t>(y) * screen.width;
     std::fill(row + r.left, row + r.right, kDesktopPixel);
@@ -87,8 +87,8 @@ void PaintWindow(HWND hwnd, const RECT& clip) {
 }
 
 void NoteChanged(const RECT& area) {
-  const RECT r = wm::Intersect(area, kScreenRect);
-  if (wm::RectEmpty(r)) return;
+  const RECT r = Intersect(area, kScreenRect);
+  if (RectEmpty(r)) return;
   auto& changed = State().changedSincePresent;
   changed.push_back(r);
   if (changed.size() <= kMaxChangedAreas) return;
@@ -114,8 +114,8 @@ void PaintArea(const RECT& area) {
   for (const wm::PaintTarget& target : *targets) {
     const RECT visible =
         wm::Manager().layoutVersion == version ? target.visible : wm::VisibleArea(target.hwnd);
-    const RECT clip = wm::Intersect(visible, area);
-    if (!wm::RectEmpty(clip)) PaintWindow(target.hwnd, clip);
+    const RECT clip = Intersect(visible, area);
+    if (!RectEmpty(clip)) PaintWindow(target.hwnd, clip);
   }
   NoteChanged(area);
 }
@@ -198,7 +198,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
   *ps = PAINTSTRUCT{};
   ps->hdc = handheld::OpenDC(origin, clip);
   ps->fErase = FALSE;
-  if (!handheld::wm::RectEmpty(clip)) {
+  if (!handheld::RectEmpty(clip)) {
     ps->rcPaint = RECT{clip.left - origin.x, clip.top - origin.y, clip.right - origin.x,
                        clip.bottom - origin.y};
   }
@@ -225,7 +225,7 @@ int ReleaseDC(HWND /*hwnd*/, HDC hdc) {
 BOOL UpdateWindow(HWND hwnd) {
   if (Find(hwnd) == nullptr) return FALSE;
   const RECT area = handheld::wm::VisibleArea(hwnd);
-  if (handheld::wm::RectEmpty(area)) return TRUE;
+  if (handheld::RectEmpty(area)) return TRUE;
   for (const RECT& r : handheld::wm::TakeInvalidAreasWithin(area)) handheld::PaintArea(r);
   return TRUE;
 }

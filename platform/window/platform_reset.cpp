@@ -1,9 +1,9 @@
 // ResetPlatform: a fresh platform for the next test.
 #include "handheld/platform_reset.h"
 
+#include "base/ui_state.h"
 #include "window/input_queue.h"
 #include "window/painting.h"
-#include "window/ui_state.h"
 #include "window/window_state.h"
 
 namespace handheld {

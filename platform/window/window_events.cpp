@@ -2,10 +2,11 @@
 // window text, is told at the next idle step.
 #include "window/window_events.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "base/ui_state.h"
 #include "win_user.h"
-#include "window/ui_state.h"
 
 namespace handheld {
 namespace {
@@ -28,7 +29,9 @@ TitleEvents& Events() {
 }  // namespace
 
 void ListenForTitleChanges(TitleListener listener) {
-  if (listener != nullptr) Listeners().push_back(listener);
+  std::vector<TitleListener>& listeners = Listeners();
+  if (listener == nullptr || std::ranges::find(listeners, listener) != listeners.end()) return;
+  listeners.push_back(listener);
 }
 
 void SetPresentedTitle(std::u16string title) {

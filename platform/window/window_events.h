@@ -12,7 +12,8 @@ namespace handheld {
 // window or the text of a window may have changed since the last call. A listener may create,
 // invalidate and destroy windows.
 using TitleListener = void (*)();
-// Listeners are kept for the whole process, across resets of the platform.
+// Listeners are kept for the whole process, across resets of the platform; one that listens
+// already is not added again.
 void ListenForTitleChanges(TitleListener listener);
 
 // The title that frames carry to the presenter (a desktop window shows it as its own); a title

@@ -93,7 +93,7 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
   Window* w = Find(hwnd);
   if (w == nullptr) return FALSE;
   const RECT old = w->rect;
-  const RECT moved = handheld::wm::MakeRect(x, y, width, height);
+  const RECT moved = handheld::MakeRect(x, y, width, height);
   handheld::wm::InvalidateScreenArea(handheld::wm::VisibleArea(hwnd));
   w->rect = moved;
   handheld::wm::NoteLayoutChange();

@@ -1,7 +1,7 @@
 // The one window manager of the UI thread and handle lookup.
 #include "window/window_state.h"
 
-#include "window/ui_state.h"
+#include "base/ui_state.h"
 
 namespace handheld::wm {
 

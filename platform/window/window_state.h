@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/rectangles.h"
 #include "win_user.h"
 
 namespace handheld::wm {
@@ -102,14 +103,5 @@ RECT VisibleArea(HWND hwnd);
 // Keyboard navigation (keyboard_navigation.cpp): the focus moves to the next (or previous)
 // tab stop of the top-level window that holds `from`.
 void MoveFocusToNextTabStop(HWND from, bool backwards);
-
-// Rectangle helpers shared by the window manager.
-bool RectEmpty(const RECT& r);
-RECT Intersect(const RECT& a, const RECT& b);
-bool Contains(const RECT& outer, const RECT& inner);
-// A rectangle from a position and a size; negative sizes become 0, and coordinates are held
-// within a range where sums of them cannot overflow.
-RECT MakeRect(long long x, long long y, long long width, long long height);
-LONG ClampCoordinate(long long v);
 
 }  // namespace handheld::wm

@@ -11,6 +11,7 @@
 #include "app/program/app_shell.h"
 #include "handheld/platform_reset.h"
 #include "handheld/resource_module.h"
+#include "handheld/shell.h"
 #include "scoring/edition.h"
 
 namespace {
@@ -40,6 +41,7 @@ const ControlPlace& ColumnPlace(int column) {
 
 ProgramRun::ProgramRun() {
   handheld::ResetPlatform();
+  handheld::InstallShell();
   thread_ = std::thread([this] {
     result_ = WinMain(handheld::InstanceOf(ProgramResources()), nullptr, nullptr, SW_SHOW);
     finished_ = true;

@@ -18,6 +18,7 @@
 #include "handheld/headless_screen.h"
 #include "handheld/platform_reset.h"
 #include "handheld/resource_module.h"
+#include "handheld/shell.h"
 #include "scoring/row_calculations.h"
 #include "windows.h"
 
@@ -74,6 +75,7 @@ class Session {
  public:
   Session() : screen_(SharedScreen()) {
     handheld::ResetPlatform();
+    handheld::InstallShell();
     ui_ = std::thread([this] {
       result_ = WinMain(handheld::InstanceOf(ProgramResources()), nullptr, nullptr, SW_SHOW);
       finished_ = true;

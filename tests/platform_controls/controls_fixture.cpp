@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "handheld/platform_reset.h"
+#include "handheld/shell.h"
 
 namespace controls_test {
 namespace {
@@ -80,6 +81,7 @@ bool Near(std::uint32_t pixel, COLORREF colour, int tolerance) {
 
 void ControlsTest::SetUp() {
   handheld::ResetPlatform();
+  handheld::InstallShell();
   screen_ = std::make_unique<handheld::HeadlessScreen>();
   Record() = ParentRecord{};
 

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "handheld/platform_reset.h"
+#include "handheld/shell.h"
 #include "tests/platform_shell/shell_resources.h"
 
 namespace shell_test {
@@ -87,6 +88,7 @@ void ModalDriver::Key(UINT virtualKey) {
 void ShellTest::SetUp() {
   screen_ = std::make_unique<handheld::HeadlessScreen>();
   handheld::ResetPlatform();
+  handheld::InstallShell();
   Log().clear();
   {
     std::lock_guard lock(probeMutex);

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "handheld/platform_reset.h"
+#include "handheld/shell.h"
 
 namespace window_test {
 
@@ -83,6 +84,7 @@ LRESULT RecorderProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 void WindowTest::SetUp() {
   handheld::ResetPlatform();
+  handheld::InstallShell();
   screen_ = std::make_unique<handheld::HeadlessScreen>();
   Log().clear();
   FocusDuringKillFocus().clear();

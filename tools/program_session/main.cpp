@@ -21,6 +21,7 @@
 #include "app/program/app_shell.h"
 #include "handheld/headless_screen.h"
 #include "handheld/resource_module.h"
+#include "handheld/shell.h"
 #include "handheld/utf8.h"
 #include "windows.h"
 
@@ -137,6 +138,7 @@ int Replay(const std::string& scriptPath, const std::string& framesDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  handheld::InstallShell();
   const std::string command = argc > 1 ? argv[1] : "";
   if (command == "facts" && argc == 2) return Facts();
   if (command == "replay" && argc == 4) return Replay(argv[2], argv[3]);

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "../win_types.h"
-#include "screen.h"
+#include "handheld/screen.h"
+#include "win_types.h"
 
 namespace handheld {
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "../win_types.h"
+#include "win_types.h"
 
 namespace handheld {
 

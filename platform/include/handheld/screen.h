@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "../win_types.h"
+#include "win_types.h"
 
 namespace handheld {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "../win_types.h"
+#include "win_types.h"
 
 namespace handheld {
 

@@ -10,6 +10,7 @@
 #include "app/sheet/control_tag.h"
 #include "handheld/headless_screen.h"
 #include "handheld/platform_reset.h"
+#include "handheld/shell.h"
 #include "scoring/edition_catalog.h"
 #include "scoring/edition_marks.h"
 
@@ -27,6 +28,7 @@ class SheetControlsTest : public testing::Test {
  protected:
   void SetUp() override {
     handheld::ResetPlatform();
+    handheld::InstallShell();
     WNDCLASSW wc{};
     wc.lpfnWndProc = ParentProc;
     wc.lpszClassName = u"SheetParent";

@@ -18,6 +18,7 @@
 #include "fake_sheet_view.h"
 #include "handheld/headless_screen.h"
 #include "handheld/platform_reset.h"
+#include "handheld/shell.h"
 #include "temp_dir.h"
 
 namespace {
@@ -63,6 +64,7 @@ struct Seen {
 // here.
 Seen SaveOnTheScreen(const Edition& edition, const SheetView& view) {
   handheld::ResetPlatform();
+  handheld::InstallShell();
   handheld::HeadlessScreen screen;
   Seen seen;
   std::promise<HWND> created;

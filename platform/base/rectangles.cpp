@@ -1,9 +1,11 @@
-// The rectangle helpers of the API. Rectangles exclude their right and bottom edges.
+// The rectangle functions of the API and the layer's rectangle helpers.
+#include "base/rectangles.h"
+
 #include <algorithm>
 
-#include "window/window_state.h"
+#include "win_rectangles.h"
 
-namespace handheld::wm {
+namespace handheld {
 
 bool RectEmpty(const RECT& r) {
   return r.right <= r.left || r.bottom <= r.top;
@@ -32,7 +34,7 @@ RECT MakeRect(long long x, long long y, long long width, long long height) {
               ClampCoordinate(top + std::max(height, 0LL))};
 }
 
-}  // namespace handheld::wm
+}  // namespace handheld
 
 BOOL SetRect(RECT* rect, int left, int top, int right, int bottom) {
   if (rect == nullptr) return FALSE;
@@ -48,14 +50,14 @@ BOOL PtInRect(const RECT* rect, POINT point) {
 
 BOOL IntersectRect(RECT* dest, const RECT* a, const RECT* b) {
   if (dest == nullptr || a == nullptr || b == nullptr) return FALSE;
-  *dest = handheld::wm::Intersect(*a, *b);
-  return !handheld::wm::RectEmpty(*dest);
+  *dest = handheld::Intersect(*a, *b);
+  return !handheld::RectEmpty(*dest);
 }
 
 BOOL UnionRect(RECT* dest, const RECT* a, const RECT* b) {
   if (dest == nullptr || a == nullptr || b == nullptr) return FALSE;
-  const bool emptyA = handheld::wm::RectEmpty(*a);
-  const bool emptyB = handheld::wm::RectEmpty(*b);
+  const bool emptyA = handheld::RectEmpty(*a);
+  const bool emptyB = handheld::RectEmpty(*b);
   if (emptyA && emptyB) {
     *dest = RECT{};
     return FALSE;
@@ -90,5 +92,5 @@ BOOL InflateRect(RECT* rect, int dx, int dy) {
 }
 
 BOOL IsRectEmpty(const RECT* rect) {
-  return rect == nullptr || handheld::wm::RectEmpty(*rect);
+  return rect == nullptr || handheld::RectEmpty(*rect);
 }

@@ -1,5 +1,5 @@
 // The one state object of the UI thread.
-#include "window/ui_state.h"
+#include "base/ui_state.h"
 
 #include <atomic>
 

@@ -7,9 +7,27 @@
 // reset frees every brush, font, bitmap, icon and DC a program made; handles are not reused, so
 // one kept from an old state names nothing in the fresh one.
 //
-// Process-wide, and not in it: the raw input queue (other threads post into it), the screen's
-// pixels, and the font faces (a cache of glyphs read from the font files, keyed by file, size
-// and weight: the same for every state, it only spares work).
+// Process-wide, and not in it, each for its reason (every other variable of the layer lives in
+// a module of this object):
+// - the current state itself and the slot counter (ui_state.cpp): a module type keeps its slot
+//   for the life of the process, so that a slot means the same in every state;
+// - the raw input queue (window/input_queue.cpp): presenters post into it from other threads,
+//   before and across resets;
+// - the presenter in use and its "present again" flag (window/presenter.cpp,
+//   window/painting.cpp): set by the program's start or a test's screen, from other threads;
+// - the screen's pixels (gdi/device_context.cpp): the one screen of the handheld, which every
+//   state draws on and a reset paints over with the desktop;
+// - the count of GDI handles (gdi/object_table.cpp): it runs on across resets, so that a handle
+//   kept from an earlier state names nothing in a fresh one;
+// - the font faces (gdi/font_face.cpp, gdi/tables/table_font_face.cpp): a cache of glyphs read
+//   from the font files, keyed by file, size and weight, the same for every state; it only
+//   spares work;
+// - the title listeners (window/window_events.cpp): the shell is installed once for the
+//   process (handheld/shell.h), not once for each state;
+// - the system arrow cursor (resources/image_loading.cpp): a constant whose address is its
+//   handle.
+// The backends keep what they load (Xlib, SDL) and report for the process; they are not part
+// of the state of a program's UI.
 #pragma once
 
 #include <cstddef>
