@@ -3,21 +3,29 @@
 
 #include "app/grid/sheet_layout.h"
 #include "app/sheet/control_tag.h"
+#include "aygshell.h"
 
 namespace {
 
 constexpr int kMaxRows = 10;
-constexpr int kColumns = 8;  // the five row columns, then total label, total value, toggle
+// The five row columns, then total label, total value, toggle and the hint line.
+constexpr int kColumns = 9;
 constexpr int kColTotalLabel = 5;
 constexpr int kColTotalValue = 6;
 constexpr int kColPageToggle = 7;
+constexpr int kColHint = 8;
 
-// SheetControls[column][row]; the sheet-wide controls sit in row 0 of columns 5 to 7.
+// SheetControls[column][row]; the sheet-wide controls sit in row 0 of columns 5 to 8.
 HWND SheetControls[kColumns][kMaxRows];
-HFONT SheetFonts[2];
-COLORREF SheetColors[2];
+// By tag: plain, emphasis, hint.
+HFONT SheetFonts[3];
+COLORREF SheetColors[3];
 HBRUSH SheetBackground;
 int SheetRowCount;
+HWND SheetWindow;
+// The hint shown, and whether it stands in the navigation bar, where the keypad cannot hide it.
+std::u16string HintText;
+bool HintAboveKeypad;
 
 HFONT CreateSheetFont(LONG height, LONG weight, const WCHAR* faceName) {
   LOGFONTW font{};
@@ -70,6 +78,11 @@ class ControlsView final : public SheetView {
   void SetToggleCaption(const std::u16string& text) override {
     SetWindowTextW(SheetControls[kColPageToggle][0], text.c_str());
   }
+  void SetHintText(const std::u16string& text) override {
+    HintText = text;
+    SetWindowTextW(SheetControls[kColHint][0], text.c_str());
+    if (HintAboveKeypad) SHSetNavBarText(SheetWindow, text.empty() ? nullptr : text.c_str());
+  }
 };
 
 ControlsView View;
@@ -85,6 +98,11 @@ void CreateSheetControls(HINSTANCE instance, HWND mainWindow, const Edition& edi
   SheetFonts[TAG_EMPHASIS] = CreateSheetFont(16, FW_BOLD, u"Arial");
   SheetColors[TAG_PLAIN] = RGB(0, 0, 0);
   SheetColors[TAG_EMPHASIS] = RGB(0, 0, 195);
+  SheetFonts[TAG_HINT] = SheetFonts[TAG_PLAIN];
+  SheetColors[TAG_HINT] = RGB(176, 0, 0);
+  SheetWindow = mainWindow;
+  HintText.clear();
+  HintAboveKeypad = false;
   SheetBackground = background;
   SheetRowCount = edition.eventCount < kMaxRows ? edition.eventCount : kMaxRows;
   const SheetLayout& layout = LayoutOf(edition.rowLayout);
@@ -114,17 +132,29 @@ void CreateSheetControls(HINSTANCE instance, HWND mainWindow, const Edition& edi
                                                      layout.pageToggleX, 166, 20, 20);
   }
 
+  // Two lines under the total, empty (and so not to be seen) until there is something to tell.
+  SheetControls[kColHint][0] =
+      CreateControl(instance, mainWindow, u"STATIC", u"", shown, 3, 190, 234, 30);
+
   SetWindowLongW(SheetControls[kColTotalLabel][0], GWL_USERDATA, TAG_EMPHASIS);
   SetWindowLongW(SheetControls[kColTotalValue][0], GWL_USERDATA, TAG_EMPHASIS);
   if (edition.hasPageToggle) {
     SetWindowLongW(SheetControls[kColPageToggle][0], GWL_USERDATA, TAG_PAGE_TOGGLE);
   }
+  SetWindowLongW(SheetControls[kColHint][0], GWL_USERDATA, TAG_HINT);
+}
+
+void PlaceHintAboveKeypad(bool keypadUp) {
+  if (HintAboveKeypad == keypadUp) return;
+  HintAboveKeypad = keypadUp;
+  const bool inBar = keypadUp && !HintText.empty();
+  SHSetNavBarText(SheetWindow, inBar ? HintText.c_str() : nullptr);
 }
 
 HBRUSH ApplyControlStyle(HDC dc, HWND control) {
-  // Only tags 0 and 1 name a style; anything else is drawn as plain text.
+  // Only tags 0 to 2 name a style; anything else is drawn as plain text.
   const LONG tag = GetWindowLongW(control, GWL_USERDATA);
-  const int style = tag == TAG_EMPHASIS ? TAG_EMPHASIS : TAG_PLAIN;
+  const int style = tag == TAG_EMPHASIS || tag == TAG_HINT ? tag : TAG_PLAIN;
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, SheetColors[style]);
   SelectObject(dc, SheetFonts[style]);

@@ -16,5 +16,8 @@ void CreateSheetControls(HINSTANCE instance, HWND mainWindow, const Edition& edi
 // text colour by its tag, makes the text transparent, returns the background brush.
 HBRUSH ApplyControlStyle(HDC dc, HWND control);
 
+// The keypad covers the hint line: while it is up, the hint stands in the navigation bar.
+void PlaceHintAboveKeypad(bool keypadUp);
+
 // The sheet view on the controls made by CreateSheetControls.
 SheetView& SheetControlsView();

@@ -18,8 +18,14 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
         notification == 0 && sender != nullptr ? GetWindowLongW(sender, GWL_USERDATA) : 0;
     sheet->OnCommand(notification, tag);
   }
-  if (notification == EN_SETFOCUS) SHSipPreference(window, SIP_UP);
-  if (notification == EN_KILLFOCUS) SHSipPreference(window, SIP_DOWN);
+  if (notification == EN_SETFOCUS) {
+    SHSipPreference(window, SIP_UP);
+    PlaceHintAboveKeypad(true);
+  }
+  if (notification == EN_KILLFOCUS) {
+    SHSipPreference(window, SIP_DOWN);
+    PlaceHintAboveKeypad(false);
+  }
 
   switch (command) {
     case IDM_SAVE:

@@ -1,10 +1,9 @@
-// The score sheet controller: row actions, the page toggle and the total.
+// The score sheet controller: row actions, the page toggle, the total, the hint and undo.
 #include "score_sheet.h"
-
-#include <vector>
 
 #include "scoring/edition_marks.h"
 #include "scoring/row_calculations.h"
+#include "scoring/sheet_mark.h"
 
 namespace {
 
@@ -12,21 +11,27 @@ constexpr int kTagCategorySize = 100;
 constexpr int kCategoryToPerformance = TAG_TO_PERFORMANCE_BASE / kTagCategorySize;
 constexpr int kCategoryToPoints = TAG_TO_POINTS_BASE / kTagCategorySize;
 constexpr int kCategoryPageToggle = TAG_PAGE_TOGGLE / kTagCategorySize;
+constexpr std::uint16_t kCellChanged = 0x0300;  // EN_CHANGE
 
 }  // namespace
 
 ScoreSheet::ScoreSheet(const Edition& edition, SheetView& view) : edition_(edition), view_(view) {}
 
 void ScoreSheet::OnCommand(std::uint16_t notification, ControlTag tag) {
+  // The hint speaks of the text as it was pressed on; an edit makes it stale.
+  if (notification == kCellChanged) ShowHint(u"");
   // Focus and change notifications of the edit cells: points typed by hand enter the total
   // only at the next button press or menu command.
   if (notification != 0) return;
+  ShowHint(u"");
   const int category = tag / kTagCategorySize;
   const int row = tag - kTagCategorySize * category;
   const bool isEventRow = row >= 0 && row < edition_.eventCount;
   if (category == kCategoryToPerformance && isEventRow) {
+    undo_.clear();
     FillPerformance(row);
   } else if (category == kCategoryToPoints && isEventRow) {
+    undo_.clear();
     FillPoints(row);
   } else if (category == kCategoryPageToggle && edition_.hasPageToggle) {
     TogglePage();
@@ -35,15 +40,21 @@ void ScoreSheet::OnCommand(std::uint16_t notification, ControlTag tag) {
 }
 
 void ScoreSheet::FillPoints(int row) {
-  const std::optional<std::int32_t> points =
-      PointsForMark(edition_, edition_.events[row], view_.CellText(row, ColPerformance));
-  // A row without a mark is worth nothing, not the points of a zero time.
-  view_.SetCellText(row, ColPoints, points ? FormatPoints(*points) : u"");
+  const SheetMark mark =
+      ReadSheetMark(edition_, edition_.events[row], view_.CellText(row, ColPerformance));
+  // A row without a mark, or with a text that is none, is worth nothing.
+  Change(row, ColPoints, mark.status == MarkStatus::Scored ? FormatPoints(mark.points) : u"");
+  ShowHint(mark.hint);
 }
 
 void ScoreSheet::FillPerformance(int row) {
-  const double points = ParsePerformance(view_.CellText(row, ColPoints));
-  view_.SetCellText(row, ColPerformance, MarkNeeded(edition_, edition_.events[row], points));
+  const SheetPoints points = ReadSheetPoints(view_.CellText(row, ColPoints));
+  // An empty points cell asks for the mark at 0 points.
+  Change(row, ColPerformance,
+         points.status == MarkStatus::Unreadable
+             ? u""
+             : MarkNeeded(edition_, edition_.events[row], points.points));
+  ShowHint(points.hint);
 }
 
 void ScoreSheet::TogglePage() {
@@ -66,4 +77,47 @@ void ScoreSheet::RecalculateTotal() {
     pointsTexts.push_back(view_.CellText(row, ColPoints));
   }
   view_.SetTotalText(TotalFromPointsTexts(pointsTexts));
+}
+
+void ScoreSheet::ShowHint(const std::u16string& hint) {
+  if (hint.empty() && !hintShown_) return;
+  hintShown_ = !hint.empty();
+  view_.SetHintText(hint);
+}
+
+void ScoreSheet::Change(int row, SheetColumn column, const std::u16string& text) {
+  undo_.push_back({row, column, view_.CellText(row, column)});
+  view_.SetCellText(row, column, text);
+}
+
+bool ScoreSheet::Undo() {
+  if (undo_.empty()) return false;
+  const std::vector<CellBefore> cells = std::move(undo_);
+  undo_.clear();
+  ShowHint(u"");
+  for (auto cell = cells.rbegin(); cell != cells.rend(); ++cell) {
+    view_.SetCellText(cell->row, cell->column, cell->text);
+  }
+  RecalculateTotal();
+  return true;
+}
+
+void ScoreSheet::Clear() {
+  undo_.clear();
+  ShowHint(u"");
+  for (int row = 0; row < edition_.eventCount; ++row) {
+    for (const SheetColumn column : {ColPerformance, ColPoints}) {
+      if (!view_.CellText(row, column).empty()) Change(row, column, u"");
+    }
+  }
+  RecalculateTotal();
+}
+
+bool ScoreSheet::HasText() const {
+  for (int row = 0; row < edition_.eventCount; ++row) {
+    if (!view_.CellText(row, ColPerformance).empty() || !view_.CellText(row, ColPoints).empty()) {
+      return true;
+    }
+  }
+  return false;
 }

@@ -21,4 +21,6 @@ class SheetView {
   // Shows or hides the row's five controls, one after the other from ColLabel to ColPoints.
   virtual void ShowRow(int row, bool shown) = 0;
   virtual void SetToggleCaption(const std::u16string& text) = 0;
+  // The line under the total that tells why a text could not be read; empty hides it.
+  virtual void SetHintText(const std::u16string& text) = 0;
 };

@@ -26,6 +26,9 @@ BOOL SHCreateMenuBar(SHMENUBARINFO* info);
 
 enum SIPSTATE { SIP_UP = 0, SIP_DOWN = 1, SIP_FORCEDOWN = 2, SIP_UNCHANGED = 3 };
 BOOL SHSipPreference(HWND hwnd, SIPSTATE state);
+// Shows `text` in the navigation bar in place of the window's title while the window is
+// active; NULL (or an empty text) gives the title back. The desktop window keeps the title.
+BOOL SHSetNavBarText(HWND hwnd, LPCWSTR text);
 
 #define I_IMAGENONE (-2)
 #define TBSTATE_ENABLED 0x04

@@ -22,6 +22,9 @@ constexpr int kTitleIndent = 6;
 struct NavigationBarState {
   HWND window = nullptr;
   std::u16string title;
+  // A text that a window shows in the bar in place of its title (SHSetNavBarText).
+  HWND textOwner = nullptr;
+  std::u16string text;
 };
 
 NavigationBarState& NavigationBar() {
@@ -44,6 +47,17 @@ std::u16string ShownTitle() {
     if (!title.empty()) return title;
   }
   return {};
+}
+
+// What the bar shows: the title, or the text the active window asked for.
+std::u16string BarText(const std::u16string& title) {
+  const NavigationBarState& bar = NavigationBar();
+  if (bar.textOwner == nullptr || !IsWindow(bar.textOwner)) return title;
+  for (HWND window = GetActiveWindow(); window != nullptr; window = GetWindow(window, GW_OWNER)) {
+    if (window == bar.textOwner) return bar.text;
+    if (!TitleOf(window).empty()) break;
+  }
+  return title;
 }
 
 void PaintNavigationBar(HWND hwnd) {
@@ -77,8 +91,9 @@ LRESULT NavigationBarWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
 }  // namespace
 
 void UpdateNavigationBar() {
-  std::u16string title = ShownTitle();
-  SetPresentedTitle(title);
+  const std::u16string shownTitle = ShownTitle();
+  SetPresentedTitle(shownTitle);
+  std::u16string title = BarText(shownTitle);
   NavigationBarState& bar = NavigationBar();
   HWND active = GetActiveWindow();
   if (bar.window != nullptr && !IsWindow(bar.window)) bar = NavigationBarState{};
@@ -100,3 +115,15 @@ void UpdateNavigationBar() {
 }
 
 }  // namespace handheld
+
+BOOL SHSetNavBarText(HWND hwnd, LPCWSTR text) {
+  using namespace handheld;
+  if (!IsWindow(hwnd)) return FALSE;
+  NavigationBarState& bar = NavigationBar();
+  const bool cleared = text == nullptr || *text == 0;
+  if (cleared && bar.textOwner != hwnd) return TRUE;
+  bar.textOwner = cleared ? nullptr : hwnd;
+  bar.text = cleared ? std::u16string() : std::u16string(text);
+  UpdateNavigationBar();
+  return TRUE;
+}

@@ -19,7 +19,7 @@ TEST(HeptathlonProgram, StartsWithSevenVisibleRowsAndNoPageToggle) {
     EXPECT_TRUE(IsWindowVisible(child));
     EXPECT_NE(GetWindowLongW(child, GWL_USERDATA), 300);
   }
-  EXPECT_EQ(children, 7 * 5 + 2);
+  EXPECT_EQ(children, 7 * 5 + 3);  // the rows, the total and the hint line
   for (int row = 0; row < 7; ++row) {
     EXPECT_EQ(TextOf(run.Cell(row, kLabel)), kHeptathlonEdition.events[row].label);
   }

@@ -80,10 +80,20 @@ RECT ClientRect(HWND control, HWND parent) {
   return r;
 }
 
+std::string Ascii(const std::u16string& text) {
+  return std::string(text.begin(), text.end());
+}
+
+std::u16string TextOf(HWND control) {
+  WCHAR text[128];
+  const int n = GetWindowTextW(control, text, 128);
+  return std::u16string(text, static_cast<std::size_t>(n > 0 ? n : 0));
+}
+
 TEST_F(SheetControlsTest, DecathlonGridHasItsPlacesStylesAndTags) {
   CreateSheetControls(nullptr, parent_, kDecathlonEdition, brush_);
   const std::vector<HWND> children = Children();
-  ASSERT_EQ(children.size(), 10u * 5 + 3);
+  ASSERT_EQ(children.size(), 10u * 5 + 4);
   const int tops[10] = {10, 32, 54, 76, 98, 120, 142, 10, 32, 54};
   for (int row = 0; row < 10; ++row) {
     for (int column = 0; column < 5; ++column) {
@@ -106,10 +116,12 @@ TEST_F(SheetControlsTest, DecathlonGridHasItsPlacesStylesAndTags) {
     const char16_t* text;
     RECT place;
     LONG tag;
-  } sheetWide[3] = {{u"Total points:", {3, 167, 108, 185}, TAG_EMPHASIS},
+  } sheetWide[4] = {{u"Total points:", {3, 167, 108, 185}, TAG_EMPHASIS},
                     {u"0", {115, 167, 185, 185}, TAG_EMPHASIS},
-                    {u">", {211, 166, 231, 186}, TAG_PAGE_TOGGLE}};
-  for (int i = 0; i < 3; ++i) {
+                    {u">", {211, 166, 231, 186}, TAG_PAGE_TOGGLE},
+                    // The hint line, empty until there is something to tell.
+                    {u"", {3, 190, 237, 220}, TAG_HINT}};
+  for (int i = 0; i < 4; ++i) {
     HWND control = children[50 + static_cast<std::size_t>(i)];
     const RECT r = ClientRect(control, parent_);
     EXPECT_EQ(r.left, sheetWide[i].place.left);
@@ -127,7 +139,7 @@ TEST_F(SheetControlsTest, DecathlonGridHasItsPlacesStylesAndTags) {
 TEST_F(SheetControlsTest, HeptathlonGridHasSevenVisibleRowsAndNoToggle) {
   CreateSheetControls(nullptr, parent_, kHeptathlonEdition, brush_);
   const std::vector<HWND> children = Children();
-  ASSERT_EQ(children.size(), 7u * 5 + 2);
+  ASSERT_EQ(children.size(), 7u * 5 + 3);  // the rows, the total and the hint line
   for (HWND control : children) {
     EXPECT_TRUE(IsWindowVisible(control));
     EXPECT_NE(GetWindowLongW(control, GWL_USERDATA), TAG_PAGE_TOGGLE);
@@ -141,10 +153,11 @@ TEST_F(SheetControlsTest, HookStylesByTagAndTreatsOtherTagsAsPlain) {
   const struct {
     HWND control;
     COLORREF colour;
-  } cases[] = {{children[0], RGB(0, 0, 0)},     // a label, tag 0
-               {children[50], RGB(0, 0, 195)},  // "Total points:", tag 1
-               {children[52], RGB(0, 0, 0)},    // the toggle, tag 300
-               {children[3], RGB(0, 0, 0)}};    // a to-points button, tag 200
+  } cases[] = {{children[0], RGB(0, 0, 0)},      // a label, tag 0
+               {children[50], RGB(0, 0, 195)},   // "Total points:", tag 1
+               {children[52], RGB(0, 0, 0)},     // the toggle, tag 300
+               {children[3], RGB(0, 0, 0)},      // a to-points button, tag 200
+               {children[53], RGB(176, 0, 0)}};  // the hint line, tag 2, in the plain face
   for (const auto& c : cases) {
     HDC dc = GetDC(parent_);
     SetBkMode(dc, OPAQUE);
@@ -175,13 +188,11 @@ TEST_F(SheetControlsTest, ViewReadsAndWritesWholeTextsAndShowsRows) {
   view.ShowRow(8, false);
   EXPECT_FALSE(IsWindowVisible(label8));
   EXPECT_EQ(view.CellText(8, ColLabel), u"Javelin Throw (ft)") << "hiding keeps the texts";
+  view.SetHintText(u"7,80: a comma for the decimal point");
+  EXPECT_EQ(Ascii(TextOf(Children()[53])), "7,80: a comma for the decimal point");
   // Rows outside the sheet are no cells at all.
   view.SetCellText(10, ColPoints, u"1");
   EXPECT_EQ(view.CellText(-1, ColPoints), u"");
-}
-
-std::string Ascii(const std::u16string& text) {
-  return std::string(text.begin(), text.end());
 }
 
 // The width of a text in the font the colour hook gives the control.

@@ -42,6 +42,7 @@ class FakeSheetView : public SheetView {
   void SetTotalText(const std::u16string& text) override { total_ = text; }
   void ShowRow(int, bool) override {}
   void SetToggleCaption(const std::u16string&) override {}
+  void SetHintText(const std::u16string&) override {}
 
  private:
   std::vector<std::u16string> labels_;

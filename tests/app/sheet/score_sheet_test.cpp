@@ -32,6 +32,10 @@ class FakeSheetView : public SheetView {
   void SetToggleCaption(const std::u16string& text) override {
     calls.push_back("caption " + std::string(text.begin(), text.end()));
   }
+  void SetHintText(const std::u16string& text) override {
+    calls.push_back("hint " + std::string(text.begin(), text.end()));
+    hint = text;
+  }
 
   // Typing into a cell goes through the user, not through the controller.
   void Type(int row, SheetColumn column, const std::u16string& text) {
@@ -40,6 +44,7 @@ class FakeSheetView : public SheetView {
   const std::u16string& Cell(int row, SheetColumn column) const { return cells_.at(row)[column]; }
 
   std::vector<std::string> calls;
+  std::u16string hint;
 
  private:
   std::vector<std::array<std::u16string, 5>> cells_;
@@ -114,19 +119,30 @@ TEST(ScoreSheetTest, FieldMarksInFeetAndInches) {
   EXPECT_EQ(s.view.Cell(1, ColPerformance), u"23' 4\"+");
 }
 
-TEST(ScoreSheetTest, AMarkWithoutDigitsEmptiesThePoints) {
-  for (const std::u16string text : {u"", u"  ", u"abc", u":", u"'"}) {
+TEST(ScoreSheetTest, ATextThatIsNoMarkEmptiesThePointsAndSaysWhy) {
+  const std::pair<std::u16string, std::u16string> cases[] = {
+      {u"", u""},
+      {u"  ", u""},
+      {u"abc", u"abc: not a mark"},
+      {u":", u":: not a mark"},
+      {u"10,5", u"10,5: a comma for the decimal point"},
+      {u"1e400", u"1e400: a unit or letters after the mark"},
+  };
+  for (const auto& [text, hint] : cases) {
+    SCOPED_TRACE(std::string(text.begin(), text.end()));
     Sheet s(kDecathlonEdition);
     s.view.Type(0, ColPerformance, text);
     s.view.Type(0, ColPoints, u"900");
     s.sheet.OnCommand(kClicked, ToPoints(0));
     EXPECT_EQ(s.view.Cell(0, ColPoints), u"");
     EXPECT_EQ(s.view.TotalText(), u"0");
+    EXPECT_EQ(s.view.hint, hint);
   }
   Sheet s(kDecathlonEdition);
-  s.view.Type(0, ColPerformance, u"0");  // a digit: computed
+  s.view.Type(0, ColPerformance, u"0");  // a mark, though an unlikely one: scored, and told
   s.sheet.OnCommand(kClicked, ToPoints(0));
   EXPECT_EQ(s.view.Cell(0, ColPoints), u"4758");
+  EXPECT_EQ(s.view.hint, u"0 s: 4758 points");
 }
 
 TEST(ScoreSheetTest, EmptyPointsGiveThePerformanceAtZeroPoints) {
@@ -137,19 +153,83 @@ TEST(ScoreSheetTest, EmptyPointsGiveThePerformanceAtZeroPoints) {
   EXPECT_EQ(s.view.TotalText(), u"0");
 }
 
-TEST(ScoreSheetTest, TheTwoReadersDiffer) {
+// The total reads the leading number of each points cell; the to-performance button wants a
+// number and says so.
+TEST(ScoreSheetTest, PointsThatAreNoNumber) {
   Sheet s(kDecathlonEdition);
   s.view.Type(9, ColPoints, u"4:05");
+  s.view.Type(9, ColPerformance, u"4:40");
   s.sheet.OnCommand(kClicked, TAG_PLAIN);
   EXPECT_EQ(s.view.TotalText(), u"4");
-  s.sheet.OnCommand(kClicked, ToPerformance(9));  // 245 points
+  s.sheet.OnCommand(kClicked, ToPerformance(9));
+  EXPECT_EQ(s.view.Cell(9, ColPerformance), u"");
+  EXPECT_EQ(s.view.hint, u"4:05: not a number of points");
+  s.view.Type(9, ColPoints, u" 245 ");
+  s.sheet.OnCommand(kClicked, ToPerformance(9));
   EXPECT_EQ(s.view.Cell(9, ColPerformance), u"06:04+");
+  EXPECT_EQ(s.view.hint, u"");
+}
+
+TEST(ScoreSheetTest, TheHintGoesWithTheNextPressOrAnEdit) {
+  Sheet s(kDecathlonEdition);
+  s.view.Type(1, ColPerformance, u"6.40");  // decimal feet: far too short for a long jump
+  s.sheet.OnCommand(kClicked, ToPoints(1));
+  EXPECT_EQ(s.view.Cell(1, ColPoints), u"0");
+  EXPECT_EQ(s.view.hint, u"6.40 ft: 0 points");
+  s.view.calls.clear();
+  s.sheet.OnCommand(kEnSetFocus, TAG_PLAIN);
+  EXPECT_EQ(s.view.hint, u"6.40 ft: 0 points") << "a focus change is no edit";
+  s.sheet.OnCommand(kEnChange, TAG_PLAIN);
+  EXPECT_EQ(s.view.hint, u"");
+  EXPECT_EQ(s.view.calls, std::vector<std::string>{"hint "});
+
+  s.sheet.OnCommand(kClicked, ToPoints(1));
+  s.view.calls.clear();
+  s.sheet.OnCommand(kClicked, TAG_PAGE_TOGGLE);
+  EXPECT_EQ(s.view.hint, u"");
+  EXPECT_EQ(s.view.calls.front(), "hint ");
+}
+
+TEST(ScoreSheetTest, UndoPutsBackTheLastRowActionOnce) {
+  Sheet s(kDecathlonEdition);
+  s.view.Type(0, ColPerformance, u"10.5");
+  s.view.Type(0, ColPoints, u"900");
+  s.sheet.OnCommand(kClicked, ToPoints(0));
+  s.view.Type(1, ColPerformance, u"23'5\"");
+  s.sheet.OnCommand(kClicked, ToPerformance(1));           // the mis-tap: the mark is replaced
+  EXPECT_EQ(s.view.Cell(1, ColPerformance), u" 7' 2\"+");  // the mark at 0 points
+  s.sheet.OnCommand(kClicked, TAG_PAGE_TOGGLE);            // changes no cell: the undo stays
+  EXPECT_TRUE(s.sheet.Undo());
+  EXPECT_EQ(s.view.Cell(1, ColPerformance), u"23'5\"");
+  EXPECT_EQ(s.view.Cell(0, ColPoints), u"975");
+  EXPECT_EQ(s.view.TotalText(), u"975");
+  EXPECT_FALSE(s.sheet.Undo());
+  EXPECT_EQ(s.view.Cell(0, ColPoints), u"975");
+}
+
+TEST(ScoreSheetTest, ClearEmptiesEveryCellAndCanBeUndone) {
+  Sheet s(kDecathlonEdition);
+  EXPECT_FALSE(s.sheet.HasText());
+  s.view.Type(0, ColLabel, u"100 m");
+  EXPECT_FALSE(s.sheet.HasText()) << "labels are no cells";
+  s.view.Type(8, ColPerformance, u"180'");
+  s.sheet.OnCommand(kClicked, ToPoints(8));
+  s.view.Type(3, ColPoints, u"700");
+  EXPECT_TRUE(s.sheet.HasText());
+  s.sheet.Clear();
+  EXPECT_FALSE(s.sheet.HasText());
+  EXPECT_EQ(s.view.TotalText(), u"0");
+  EXPECT_EQ(s.view.Cell(0, ColLabel), u"100 m");
+  EXPECT_TRUE(s.sheet.Undo());
+  EXPECT_EQ(s.view.Cell(8, ColPerformance), u"180'");
+  EXPECT_EQ(s.view.Cell(3, ColPoints), u"700");
+  EXPECT_EQ(s.view.TotalText(), u"1361");
 }
 
 TEST(ScoreSheetTest, SaturatedResultsAreShownAtTheBounds) {
   Sheet s(kDecathlonEdition);
-  s.view.Type(1, ColPerformance, u"1e400");
-  s.view.Type(0, ColPoints, u"1e300");
+  s.view.Type(1, ColPerformance, u"9" + std::u16string(60, u'9'));
+  s.view.Type(0, ColPoints, u"1" + std::u16string(300, u'0'));
   s.sheet.OnCommand(kClicked, ToPoints(1));
   s.sheet.OnCommand(kClicked, ToPerformance(0));
   EXPECT_EQ(s.view.Cell(1, ColPoints), u"2147483647");
