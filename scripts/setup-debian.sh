@@ -1,29 +1,32 @@
 #!/usr/bin/env bash
-# Installs what is missing on Debian 12: scripts/setup-debian.sh [run|all|web]
-#   run  what building and running the programs needs (compiler, CMake, the libraries, fonts)
-#   all  that and what the tests, benchmarks and fuzzers need (the default)
-#   web  that and what the browser version and its tests need (emscripten, chromium, node)
+# Installs what is missing on Debian 12: scripts/setup-debian.sh [run|package|all|web]
+#   run      what building and running the programs needs (compiler, CMake, the libraries, fonts)
+#   package  that and what making and checking the Debian package needs (scripts/package.sh)
+#   all      that and what the tests, benchmarks and fuzzers need (the default)
+#   web      that and what the browser version and its tests need (emscripten, chromium, node)
 set -euo pipefail
 run_packages=(
   build-essential cmake
   libfreetype-dev libfontconfig-dev libpng-dev libsdl2-dev libx11-dev libxext-dev
   fonts-liberation2 fonts-dejavu-core
 )
+package_packages=(dpkg-dev lintian desktop-file-utils)
 test_packages=(
   clang clang-format libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libxdamage-dev libxtst-dev
   xvfb xdotool x11-apps xfonts-base x11-utils
-  lintian desktop-file-utils
+  "${package_packages[@]}"
 )
 web_packages=(emscripten chromium)
 command -v node >/dev/null 2>&1 || web_packages+=(nodejs)
 case ${1:-all} in
   run) packages=("${run_packages[@]}") ;;
+  package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
   all) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
   web) packages=("${run_packages[@]}" "${test_packages[@]}" "${web_packages[@]}") ;;
   *)
-    echo "usage: $0 [run|all|web]" >&2
+    echo "usage: $0 [run|package|all|web]" >&2
     exit 64
     ;;
 esac
