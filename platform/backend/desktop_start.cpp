@@ -4,6 +4,10 @@
 // The window is the layer's own X11 presenter where DISPLAY names a display, SDL's everywhere
 // else (Wayland without X, a console), and SDL's whenever the user names one of its drivers in
 // SDL_VIDEODRIVER.
+#include <signal.h>
+#include <sys/time.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -37,12 +41,71 @@ int DesktopScale(const std::string& program) {
 
 std::string g_driver;
 
+std::string NoDisplayMessage(const std::string& program, const std::string& why) {
+  return program +
+         ": no display available (set DISPLAY, or HANDHELD_SNAPSHOT=file.png to run headless): " +
+         why + "\n";
+}
+
+// A display server that takes the connection and never answers would hold the program inside
+// Xlib or SDL for good: opening the window (the connection and its first round trips) gets
+// this long, then the program ends as it does without a display.
+constexpr int kDisplayAnswerSeconds = 5;
+
+char g_silentMessage[1024];
+std::size_t g_silentLength = 0;
+
+extern "C" void OnDisplaySilent(int) {
+  // Only what a signal handler may call.
+  const ssize_t written = write(STDERR_FILENO, g_silentMessage, g_silentLength);
+  (void)written;
+  _exit(2);
+}
+
+// The time limit, from construction to destruction, through SIGALRM (the programs use no
+// alarms of their own); the signal's handling and mask are put back afterwards.
+class DisplayDeadline {
+ public:
+  explicit DisplayDeadline(const std::string& program) {
+    const char* display = std::getenv("DISPLAY");
+    const std::string message =
+        NoDisplayMessage(program, "DISPLAY=" + std::string(display != nullptr ? display : "") +
+                                      ": the display server does not answer (waited " +
+                                      std::to_string(kDisplayAnswerSeconds) + " s)");
+    g_silentLength = message.copy(g_silentMessage, sizeof g_silentMessage);
+    struct sigaction action {};
+    action.sa_handler = OnDisplaySilent;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGALRM, &action, &savedAction_);
+    sigset_t alarm;
+    sigemptyset(&alarm);
+    sigaddset(&alarm, SIGALRM);
+    pthread_sigmask(SIG_UNBLOCK, &alarm, &savedMask_);
+    itimerval limit{};
+    limit.it_value.tv_sec = kDisplayAnswerSeconds;
+    setitimer(ITIMER_REAL, &limit, nullptr);
+  }
+  ~DisplayDeadline() {
+    const itimerval off{};
+    setitimer(ITIMER_REAL, &off, nullptr);
+    sigaction(SIGALRM, &savedAction_, nullptr);
+    pthread_sigmask(SIG_SETMASK, &savedMask_, nullptr);
+  }
+  DisplayDeadline(const DisplayDeadline&) = delete;
+  DisplayDeadline& operator=(const DisplayDeadline&) = delete;
+
+ private:
+  struct sigaction savedAction_ {};
+  sigset_t savedMask_{};
+};
+
 bool IsSet(const char* variable) {
   const char* value = std::getenv(variable);
   return value != nullptr && *value != '\0';
 }
 
 std::unique_ptr<Presenter> OpenWindow(const std::string& program, int scale, std::string* error) {
+  const DisplayDeadline deadline(program);
 #if HANDHELD_HAVE_X11
   if (IsSet("DISPLAY") && !IsSet("SDL_VIDEODRIVER")) {
     if (auto window = OpenX11Window(program, scale, error)) {
@@ -83,10 +146,7 @@ int RunWithPresenter(const char* argv0, const std::function<int()>& winMain) {
   std::string error;
   auto desktop = OpenWindow(program, DesktopScale(program), &error);
   if (!desktop) {
-    std::fprintf(stderr,
-                 "%s: no display available (set DISPLAY, or HANDHELD_SNAPSHOT=file.png to run "
-                 "headless): %s\n",
-                 program.c_str(), error.c_str());
+    std::fputs(NoDisplayMessage(program, error).c_str(), stderr);
     return 2;
   }
   return RunPresented(*desktop, winMain);

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Without a display to be had the probe says so in one line and exits with status 2 before
 # WinMain runs, whichever way the display is missing: nothing set (a plain SSH login, where SDL
-# would fall back to a driver that shows nothing), a display that does not answer, a driver
-# named that cannot start. A driver the user names is the user's choice, even one that shows
-# nothing.   no_display_test.sh PROBE
+# would fall back to a driver that shows nothing), a display that does not answer, a server
+# that takes the connection and never answers (after 5 s), a driver named that cannot start. A
+# driver the user names is the user's choice, even one that shows nothing.
+#   no_display_test.sh PROBE SILENT_DISPLAY
 set -euo pipefail
-probe=$1
+probe=$1 silent_display=$2
 
 # shellcheck source=../support/xvfb_session.sh
 source "$(dirname "$0")/../support/xvfb_session.sh"
@@ -32,6 +33,17 @@ refused x11-named SDL_VIDEODRIVER=x11
 refused silent-display DISPLAY=:987
 refused garbage-display DISPLAY=garbage
 grep -q 'DISPLAY=garbage' "$work/garbage-display.err" || fail "the message does not name DISPLAY"
+
+# A server that takes the connection and never answers, to either presenter.
+"$silent_display" >"$work/silent.txt" &
+silent_pid=$!
+trap 'kill "$silent_pid" 2>/dev/null || true; cleanup' EXIT
+wait_for 10 test -s "$work/silent.txt" || fail "the silent server did not start"
+silent=127.0.0.1:$(head -n1 "$work/silent.txt")
+refused silent-server DISPLAY="$silent"
+refused silent-server-sdl DISPLAY="$silent" SDL_VIDEODRIVER=x11
+grep -q "DISPLAY=$silent: the display server does not answer" "$work/silent-server.err" ||
+  fail "no word on the silent server: $(cat "$work/silent-server.err")"
 
 # Named by the user: the driver runs (the probe logs it), and nothing refuses.
 env -u DISPLAY -u XDG_RUNTIME_DIR -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen \
