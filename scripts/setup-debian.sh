@@ -7,7 +7,7 @@
 set -euo pipefail
 run_packages=(
   build-essential cmake
-  libfreetype-dev libfontconfig-dev libpng-dev libsdl2-dev libx11-dev libxext-dev
+  libfreetype-dev libfontconfig-dev libpng-dev libsdl2-dev libx11-dev libx11-xcb1 libxext-dev
   fonts-liberation2 fonts-dejavu-core
 )
 package_packages=(dpkg-dev lintian desktop-file-utils)

@@ -9,6 +9,8 @@ probe=$1 client_message=$2 storm=$3 presenter=$4
 # grabs the pointer on each press used to keep up with).
 presses=${STORM_PRESSES:-50000}
 rate=${STORM_RATE:-5000}
+# The key floods: 150,000 presses and releases each.
+key_presses=${STORM_KEYS:-150000}
 probe_exit=3
 
 # shellcheck source=../support/xvfb_session.sh
@@ -30,28 +32,59 @@ kilobytes() { awk -v k="$1:" '$1 == k { print $2 }' "/proc/$app_pid/status"; }
 sleep 0.5
 kill -0 "$app_pid" 2>/dev/null || fail "a drop message from a gone window ended the probe"
 
+# peak_until_exit WHAT: waits (60 s at most) for the probe, which was asked to close, to end
+# with WinMain's result; sets `peak`, its peak memory in kB. Peak memory only grows, so its last
+# reading before the exit is the peak.
+peak_until_exit() {
+  local now ended='' status=0
+  peak=$before
+  for _ in $(seq 1200); do
+    now=$(kilobytes VmHWM 2>/dev/null) || true
+    [ -n "$now" ] || { ended=1 && break; }  # gone, or a zombie without memory
+    peak=$now
+    sleep 0.05
+  done
+  [ -n "$ended" ] ||
+    fail "the probe did not catch up with $1 within 60 s (peak memory $((peak / 1024)) MB)"
+  wait "$app_pid" || status=$?
+  app_pid=''
+  [ "$status" -eq "$probe_exit" ] || fail "after $1 the probe ended with $status"
+}
+
 # A storm of presses on the blank sheet below the probe's button; the probe must not hold on
 # to it: its peak memory grows by little, and once the storm is over it answers a close soon.
-# Peak memory only grows, so its last reading before the exit is the peak.
 before=$(kilobytes VmHWM)
-"$storm" "$wid" 200 400 "$presses" "$rate" || fail "the storm generator failed"
+"$storm" clicks "$wid" 200 400 "$presses" "$rate" || fail "the storm generator failed"
 "$client_message" "$wid" close
-peak=$before ended=''
-for _ in $(seq 1200); do
-  now=$(kilobytes VmHWM 2>/dev/null) || true
-  [ -n "$now" ] || { ended=1 && break; }  # gone, or a zombie without memory
-  peak=$now
-  sleep 0.05
-done
-[ -n "$ended" ] ||
-  fail "the probe did not catch up with the storm within 60 s (peak memory $((peak / 1024)) MB)"
-status=0
-wait "$app_pid" || status=$?
-app_pid=''
-[ "$status" -eq "$probe_exit" ] || fail "after the storm the probe ended with $status"
+peak_until_exit "the storm"
 growth=$(((peak - before) / 1024))
 echo "peak memory $((before / 1024)) MB before the storm, $((peak / 1024)) MB after it"
 [ "$growth" -le 12 ] || fail "the storm grew the peak memory by $growth MB"
+
+# Floods of keys into the focused edit, 1 and BackSpace in turn, as fast as the server takes
+# them: one while the probe runs, one while it is stopped (all of it waiting when it goes on).
+# What the probe cannot take yet waits in the server, so its peak memory stays near its idle
+# figure; and it loses no key: the edit ends as empty as it began. SDL's x11 driver reads all
+# that the server has sent whenever it looks, so only the layer's own presenter is held to it.
+if [ "$presenter" = x11 ]; then
+  start_probe_window "$probe" "$work/keys.log"
+  xdotool windowfocus --sync "$wid"
+  xdotool mousemove --window "$wid" 81 147 click 1 # the edit (screen 40, 73)
+  sleep 0.5
+  before=$(kilobytes VmHWM)
+  "$storm" keys "$key_presses" 0 || fail "the key flood failed"
+  kill -STOP "$app_pid"
+  "$storm" keys "$key_presses" 0 || fail "the key flood failed"
+  kill -CONT "$app_pid"
+  xdotool mousemove --window "$wid" 141 231 click 1 # the button (screen 70, 115)
+  "$client_message" "$wid" close
+  peak_until_exit "the key floods"
+  growth=$(((peak - before) / 1024))
+  echo "peak memory $((before / 1024)) MB before the key floods, $((peak / 1024)) MB after them"
+  [ "$growth" -le 6 ] || fail "the key floods grew the peak memory by $growth MB"
+  grep -qx 'clicked 102 ' "$work/keys.log" ||
+    fail "after the key floods the edit held: $(grep '^clicked' "$work/keys.log")"
+fi
 
 # The server ends under a running probe: a message, and status 2.
 "$probe" "$work/orphan.log" 2>"$work/orphan.err" &

@@ -35,13 +35,17 @@ int OnProtocolError(Display* display, XErrorEvent* error) {
 
 // Xlib ends the process itself when this returns, so it never does.
 int OnConnectionLost(Display* display) {
+  EndOnLostConnection(display);
+}
+
+}  // namespace
+
+void EndOnLostConnection(Display* display) {
   std::fprintf(stderr, "%s: lost the connection to the display %s\n", ProgramName().c_str(),
                display != nullptr ? DisplayString(display) : "");
   std::fflush(nullptr);
   _exit(2);
 }
-
-}  // namespace
 
 bool InstallX11ErrorHandlers(const std::string& program) {
   if (LoadX11(nullptr) == nullptr) return false;

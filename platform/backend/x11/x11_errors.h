@@ -4,6 +4,8 @@
 
 #include <string>
 
+typedef struct _XDisplay Display;  // Xlib's, which the header keeps to itself
+
 namespace handheld {
 
 // Installs Xlib's process-wide error handlers. Call before any X connection opens: SDL's video
@@ -13,5 +15,9 @@ namespace handheld {
 // error under `program`'s name. A lost connection (the server ended) reports and exits with 2.
 // False when Xlib cannot be loaded (then no X connection can open either).
 bool InstallX11ErrorHandlers(const std::string& program);
+
+// What a lost connection does, for a reader of the connection that finds it broken: the report
+// under the program's name, and status 2.
+[[noreturn]] void EndOnLostConnection(Display* display);
 
 }  // namespace handheld

@@ -7,6 +7,7 @@ namespace handheld {
 namespace {
 
 X11Library g_x11;
+XcbLibrary g_xcb;
 
 template <typename Function>
 bool Resolve(void* library, const char* name, Function* function) {
@@ -27,6 +28,10 @@ const X11Library* LoadX11(std::string* error) {
     if (!Resolve(library, "Xutf8LookupString", &g_x11.utf8LookupString)) {
       return std::string("Xlib lacks Xutf8LookupString");
     }
+    if (!Resolve(library, "XESetWireToEvent", &g_x11.setWireToEvent) ||
+        !Resolve(library, "_XError", &g_x11.reportError)) {
+      return std::string("Xlib lacks its extension hooks");
+    }
     return std::string();
   }();
   if (!failure.empty()) {
@@ -38,6 +43,20 @@ const X11Library* LoadX11(std::string* error) {
 
 const X11Library& X() {
   return g_x11;
+}
+
+const XcbLibrary* LoadXcb() {
+  static const bool loaded = [] {
+    void* bridge = dlopen("libX11-xcb.so.1", RTLD_NOW);
+    void* xcb = dlopen("libxcb.so.1", RTLD_NOW);
+    return bridge != nullptr && xcb != nullptr &&
+           Resolve(bridge, "XGetXCBConnection", &g_xcb.connectionOf) &&
+           Resolve(bridge, "XSetEventQueueOwner", &g_xcb.setEventQueueOwner) &&
+           Resolve(xcb, "xcb_poll_for_event", &g_xcb.pollForEvent) &&
+           Resolve(xcb, "xcb_poll_for_queued_event", &g_xcb.pollForQueuedEvent) &&
+           Resolve(xcb, "xcb_connection_has_error", &g_xcb.connectionHasError);
+  }();
+  return loaded ? &g_xcb : nullptr;
 }
 
 }  // namespace handheld

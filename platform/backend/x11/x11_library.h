@@ -4,6 +4,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <xcb/xcb.h>
 
 #include <string>
 
@@ -25,6 +26,21 @@ struct X11Library {
   HANDHELD_X11_FUNCTIONS(HANDHELD_X11_POINTER)
 #undef HANDHELD_X11_POINTER
   decltype(&Xutf8LookupString) utf8LookupString = nullptr;
+  // Xlib's hooks for extensions, typed where the protocol's wire structures are known
+  // (x11_event_source.cpp): XESetWireToEvent, which gives an event type's converter from its
+  // wire form, and _XError, the report of a protocol error through the installed handler.
+  void* setWireToEvent = nullptr;
+  void* reportError = nullptr;
+};
+
+// The XCB side of the connection: who reads its events, and reading them. Xlib reads every
+// event the server has sent whenever it touches the connection; XCB reads one buffer at a time.
+struct XcbLibrary {
+  xcb_connection_t* (*connectionOf)(Display*) = nullptr;  // XGetXCBConnection
+  void (*setEventQueueOwner)(Display*, int) = nullptr;    // XSetEventQueueOwner
+  decltype(&xcb_poll_for_event) pollForEvent = nullptr;
+  decltype(&xcb_poll_for_queued_event) pollForQueuedEvent = nullptr;
+  decltype(&xcb_connection_has_error) connectionHasError = nullptr;
 };
 
 // Xlib with every function above resolved, loaded at the first call; null when it cannot be
@@ -32,5 +48,8 @@ struct X11Library {
 const X11Library* LoadX11(std::string* error);
 // The library loaded by LoadX11; only once that succeeded.
 const X11Library& X();
+// libX11-xcb and libxcb with the functions above, loaded at the first call once LoadX11
+// succeeded; null when they cannot be loaded (then Xlib reads the events).
+const XcbLibrary* LoadXcb();
 
 }  // namespace handheld

@@ -1,8 +1,9 @@
 // The X11 presenter (see x11_presenter.h). One connection, atoms fetched in one round trip, no
 // round trip per frame: the pixels of the painted areas that differ from the window's go out
-// scaled in bands, and the window is mapped and drawn in the same flush. The input method (with
-// the locale's Compose table) opens at the first idle, after the first frame went out; keys
-// typed before that are read without it.
+// scaled in bands, and the window is mapped and drawn in the same flush. Events are read in
+// bounded bites (x11_event_source.h). The input method (with the locale's Compose table, whose
+// reading is most of a start's work) opens at the first key press that needs it: a dead key,
+// the compose key, a character beyond Latin-1; never for a user who types only Latin-1.
 #include "backend/x11/x11_presenter.h"
 
 #include <X11/Xatom.h>
@@ -14,10 +15,12 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "backend/desktop_mapping.h"
 #include "backend/x11/x11_errors.h"
+#include "backend/x11/x11_event_source.h"
 #include "backend/x11/x11_library.h"
 #include "handheld/utf8.h"
 #include "win_messages.h"
@@ -26,9 +29,9 @@
 namespace handheld {
 namespace {
 
-// One wait takes at most this many X events once it has input to hand over, so that a flood
-// is worked off in bounded bites with a frame between them; the rest waits in the server.
-constexpr int kMaxEventsPerWait = 64;
+// One wait takes at most this many X events, so that a flood is worked off in bounded bites
+// with a frame between them; the rest waits in the server.
+constexpr int kMaxEventsPerWait = 256;
 // Screen rows scaled and sent per request.
 constexpr int kBandRows = 16;
 // More changed areas than this are sent as the one area around them all.
@@ -90,6 +93,51 @@ UINT VirtualKeyOf(KeySym sym) {
   }
 }
 
+// Keys whose text Xlib gives without an input method: the Latin-1 characters and the function,
+// keypad and modifier keys. Dead keys, the compose key, the keys of input methods and the
+// characters of other scripts (legacy keysyms or Unicode ones) need it.
+bool KeyNeedsInputMethod(KeySym sym) {
+  if (sym == NoSymbol || sym < 0x100) return false;
+  if ((sym & 0xFF000000) == 0x01000000) return true;      // a Unicode keysym beyond Latin-1
+  if (sym >= 0xFE50 && sym <= 0xFEFF) return true;        // dead keys
+  if (sym >= XK_Multi_key && sym <= 0xFF3F) return true;  // compose, Kanji, Hangul keys
+  return sym < 0xFD00;                                    // legacy script keysyms
+}
+
+std::string_view Setting(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr ? value : "";
+}
+
+// The input method server XMODIFIERS names (@im=NAME), if any; "none" and "local" name Xlib's
+// own.
+bool InputMethodServerNamed() {
+  const std::string_view modifiers = Setting("XMODIFIERS");
+  const auto at = modifiers.find("@im=");
+  if (at == std::string_view::npos) return false;
+  std::string_view name = modifiers.substr(at + 4);
+  name = name.substr(0, name.find('@'));
+  return !name.empty() && name != "none" && name != "local";
+}
+
+// Whether any key may start what the input method turns into text: with an input method
+// server, with a Compose table of the user's own, and in the one locale whose table composes
+// from plain keys (Amharic: Ethiopic syllables from Latin letters).
+bool EveryKeyNeedsInputMethod() {
+  static const bool every = [] {
+    if (InputMethodServerNamed() || !Setting("XCOMPOSEFILE").empty()) return true;
+    const std::string_view home = Setting("HOME");
+    if (!home.empty() && access((std::string(home) + "/.XCompose").c_str(), F_OK) == 0) {
+      return true;
+    }
+    std::string_view locale = Setting("LC_ALL");
+    if (locale.empty()) locale = Setting("LC_CTYPE");
+    if (locale.empty()) locale = Setting("LANG");
+    return locale == "am" || locale.starts_with("am_");
+  }();
+  return every;
+}
+
 // Where a visual's channel sits: the shift of its mask's lowest bit and the mask's width.
 struct Channel {
   int shift = 0;
@@ -111,7 +159,8 @@ class X11Presenter final : public Presenter {
         scale_(scale),
         visual_(DefaultVisual(display, DefaultScreen(display))),
         depth_(DefaultDepth(display, DefaultScreen(display))),
-        band_(static_cast<std::size_t>(kScreenWidth) * scale * kBandRows * scale) {
+        band_(static_cast<std::size_t>(kScreenWidth) * scale * kBandRows * scale),
+        events_(display) {
     X().InternAtoms(display_, const_cast<char**>(kAtomNames), kAtoms, False, atoms_);
     CreateWindow(program);
   }
@@ -150,20 +199,19 @@ class X11Presenter final : public Presenter {
 
   void WaitForInput() override {
     if (HasInput()) return;
-    if (!inputMethodTried_) OpenInputMethod();
+    if (!keyboardRead_) ReadKeyboardMap();
     X().Flush(display_);
     bool posted = false;
-    for (int taken = 0; !(posted && taken >= kMaxEventsPerWait);) {
-      // Once input is posted, only the events read already are taken: the answer goes out
-      // without another read of the connection, and what came meanwhile waits for the next.
-      if (X().EventsQueued(display_, posted ? QueuedAlready : QueuedAfterReading) == 0) {
+    for (int taken = 0; taken < kMaxEventsPerWait;) {
+      // The connection is read only while nothing was posted: the answer to what was read goes
+      // out before more is read, and a flood the program cannot keep up with waits in the
+      // server.
+      XEvent event;
+      if (!events_.Take(&event, !posted)) {
         if (posted) return;
-        pollfd connection{ConnectionNumber(display_), POLLIN, 0};
-        poll(&connection, 1, -1);
+        events_.WaitUntilReadable();
         continue;
       }
-      XEvent event;
-      X().NextEvent(display_, &event);
       ++taken;
       posted = Handle(event) || posted;
     }
@@ -295,6 +343,8 @@ class X11Presenter final : public Presenter {
   // opened in the user's locale as input methods expect, which is then put back.
   void OpenInputMethod() {
     inputMethodTried_ = true;
+    // A server's input method waits for its answers inside Xlib, which must then read.
+    if (InputMethodServerNamed()) events_.LetXlibRead();
     const char* current = std::setlocale(LC_CTYPE, nullptr);
     const std::string saved = current != nullptr ? current : "C";
     if (std::setlocale(LC_CTYPE, "") != nullptr && X().SupportsLocale()) {
@@ -380,8 +430,35 @@ class X11Presenter final : public Presenter {
     return true;
   }
 
+  // Xlib fetches the keyboard map at the first key it looks up, in round trips that read every
+  // event sent before their answers: fetched at the first idle, it is there before a flood of
+  // keys can be.
+  void ReadKeyboardMap() {
+    keyboardRead_ = true;
+    XKeyEvent key{};
+    key.type = KeyPress;
+    key.display = display_;
+    key.window = window_;
+    key.keycode = static_cast<unsigned>(reinterpret_cast<_XPrivDisplay>(display_)->min_keycode);
+    KeySym sym = NoSymbol;
+    char text[8];
+    X().LookupString(&key, text, sizeof text, &sym, nullptr);
+  }
+
+  // Whether a key press asks for the input method, which is not open yet.
+  bool NeedsInputMethod(XKeyEvent& key) {
+    if (EveryKeyNeedsInputMethod()) return true;
+    KeySym sym = NoSymbol;
+    char text[8];
+    X().LookupString(&key, text, sizeof text, &sym, nullptr);
+    return KeyNeedsInputMethod(sym);
+  }
+
   // Turns one X event into input; true when it posted any.
   bool Handle(XEvent& event) {
+    if (event.type == KeyPress && !inputMethodTried_ && NeedsInputMethod(event.xkey)) {
+      OpenInputMethod();  // it then takes this press as the first of its sequence
+    }
     if (X().FilterEvent(&event, None)) return false;  // the input method's, a part of a sequence
     switch (event.type) {
       case Expose: {
@@ -442,12 +519,14 @@ class X11Presenter final : public Presenter {
   bool shown_ = false;
   bool gone_ = false;
   bool inputMethodTried_ = false;
+  bool keyboardRead_ = false;
   XIM im_ = nullptr;
   XIC ic_ = nullptr;
   std::u16string title_;
   std::shared_ptr<const IconImage> icon_;
   Framebuffer last_;
   std::vector<std::uint32_t> band_;
+  X11EventSource events_;
 };
 
 }  // namespace
