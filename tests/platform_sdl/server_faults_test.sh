@@ -81,7 +81,11 @@ if [ "$presenter" = x11 ]; then
   peak_until_exit "the key floods"
   growth=$(((peak - before) / 1024))
   echo "peak memory $((before / 1024)) MB before the key floods, $((peak / 1024)) MB after them"
-  [ "$growth" -le 6 ] || fail "the key floods grew the peak memory by $growth MB"
+  # Built with AddressSanitizer, every freed event passes through the quarantine and carries
+  # redzones and shadow memory: a few MB more.
+  allowed=6
+  if grep -qa __asan_report "$probe"; then allowed=14; fi
+  [ "$growth" -le "$allowed" ] || fail "the key floods grew the peak memory by $growth MB"
   grep -qx 'clicked 102 ' "$work/keys.log" ||
     fail "after the key floods the edit held: $(grep '^clicked' "$work/keys.log")"
 fi

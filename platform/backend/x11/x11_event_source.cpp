@@ -52,17 +52,21 @@ void X11EventSource::LetXlibRead() {
   xcb_ = nullptr;
 }
 
-bool X11EventSource::Take(XEvent* event, bool mayRead) {
+bool X11EventSource::Take(XEvent* event, bool answerPending) {
   // Xlib's own queue first: the events an input method put back.
   if (QLength(display_) > 0) {
     X().NextEvent(display_, event);
     return true;
   }
   if (xcb_ == nullptr) {
-    if (X().EventsQueued(display_, mayRead ? QueuedAfterReading : QueuedAlready) == 0) return false;
+    // Xlib reads all there is; once an answer is pending, only what it has read is taken.
+    if (X().EventsQueued(display_, answerPending ? QueuedAlready : QueuedAfterReading) == 0) {
+      return false;
+    }
     X().NextEvent(display_, event);
     return true;
   }
+  bool mayRead = true;
   bool caughtUp = false;
   for (;;) {
     xcb_generic_event_t* wire = xcb_->pollForQueuedEvent(connection_);
@@ -72,7 +76,8 @@ bool X11EventSource::Take(XEvent* event, bool mayRead) {
       if (wire == nullptr && xcb_->connectionHasError(connection_)) EndOnLostConnection(display_);
       // Caught up: nothing read, and nothing more to read for a while (the server may hold
       // more that it has not sent yet).
-      caughtUp = wire == nullptr && !deferred_.empty() && !Readable(kQuietMilliseconds);
+      caughtUp =
+          wire == nullptr && !deferred_.empty() && !answerPending && !Readable(kQuietMilliseconds);
     }
     if (wire == nullptr && caughtUp && !deferred_.empty()) {
       // Caught up with the server: the notices kept back are handled now.

@@ -25,9 +25,11 @@ class X11EventSource {
   X11EventSource(const X11EventSource&) = delete;
   X11EventSource& operator=(const X11EventSource&) = delete;
 
-  // The next event into *event; reads the connection (once) only when `mayRead` and nothing
-  // read is left. False when no event is at hand.
-  bool Take(XEvent* event, bool mayRead);
+  // The next event into *event; reads the connection (one buffer) only when nothing read is
+  // left. Unless `answerPending` (input was posted and waits for its frame), it may also wait a
+  // moment for the connection to stay quiet, to hand over the notices kept back. False when no
+  // event is at hand.
+  bool Take(XEvent* event, bool answerPending);
   // Blocks until the connection has something to read.
   void WaitUntilReadable() const;
   // Hands the reading back to Xlib, for an input method that talks to its server through the

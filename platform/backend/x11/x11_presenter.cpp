@@ -30,8 +30,9 @@ namespace handheld {
 namespace {
 
 // One wait takes at most this many X events, so that a flood is worked off in bounded bites
-// with a frame between them; the rest waits in the server.
-constexpr int kMaxEventsPerWait = 256;
+// with a frame between them (the fewer frames, the sooner it is worked off); the rest waits in
+// the server.
+constexpr int kMaxEventsPerWait = 1024;
 // Screen rows scaled and sent per request.
 constexpr int kBandRows = 16;
 // More changed areas than this are sent as the one area around them all.
@@ -203,11 +204,11 @@ class X11Presenter final : public Presenter {
     X().Flush(display_);
     bool posted = false;
     for (int taken = 0; taken < kMaxEventsPerWait;) {
-      // The connection is read only while nothing was posted: the answer to what was read goes
-      // out before more is read, and a flood the program cannot keep up with waits in the
-      // server.
+      // The connection is read one buffer at a time while the wait has room; the answer goes
+      // out as soon as nothing more has come, and a flood the program cannot keep up with waits
+      // in the server.
       XEvent event;
-      if (!events_.Take(&event, !posted)) {
+      if (!events_.Take(&event, posted)) {
         if (posted) return;
         events_.WaitUntilReadable();
         continue;
