@@ -36,9 +36,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # tenscore_1.0.0_amd64.deb
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded at run time, so dpkg-shlibdeps cannot see them: Xlib for the window on X11, SDL2 for
-# it elsewhere, and the two font families the sheets are drawn in.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libx11-6, libsdl2-2.0-0, fonts-liberation2, fonts-dejavu-core")
+# Loaded at run time, so dpkg-shlibdeps cannot see them: Xlib and its XCB bridge (which reads
+# the events) for the window on X11, SDL2 for it elsewhere, and the two font families the
+# sheets are drawn in.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libx11-6, libx11-xcb1, libsdl2-2.0-0, fonts-liberation2, fonts-dejavu-core")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
 include(CPack)
