@@ -7,6 +7,7 @@
 #     ${TENSCORE_PROGRAM_${program}_PICTURE}    the About picture, e.g. pentathlon-metric
 #     ${TENSCORE_PROGRAM_${program}_RESOURCES}  its resource table's accessor, e.g.
 #                                               PentathlonMetricResources
+#     ${TENSCORE_PROGRAM_${program}_ABOUT_VERSION}  the version its About picture shows
 #   endforeach()
 set(TENSCORE_PROGRAMS "")
 
@@ -14,6 +15,7 @@ macro(tenscore_program name edition picture)
   list(APPEND TENSCORE_PROGRAMS ${name})
   set(TENSCORE_PROGRAM_${name}_EDITION ${edition})
   set(TENSCORE_PROGRAM_${name}_PICTURE ${picture})
+  set(TENSCORE_PROGRAM_${name}_ABOUT_VERSION ${PROJECT_VERSION})
   # "indoor-heptathlon-metric" -> "IndoorHeptathlonMetricResources"
   string(REPLACE "-" ";" _tenscore_words ${name})
   set(TENSCORE_PROGRAM_${name}_RESOURCES "")
@@ -36,3 +38,8 @@ tenscore_program(heptathlon-metric kHeptathlonMetricEdition heptathlon-metric)
 tenscore_program(pentathlon-metric kPentathlonMetricEdition pentathlon-metric)
 tenscore_program(indoor-heptathlon-metric kIndoorHeptathlonMetricEdition indoor-heptathlon-metric)
 tenscore_program(women-decathlon-metric kWomenDecathlonMetricEdition women-decathlon-metric)
+
+# The first two programs keep the About picture they were released with, "Version 1.0.0",
+# whatever the project's version; the others show the project's.
+set(TENSCORE_PROGRAM_tenscore_ABOUT_VERSION 1.0.0)
+set(TENSCORE_PROGRAM_heptathlon_ABOUT_VERSION 1.0.0)

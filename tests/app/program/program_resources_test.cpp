@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "app/program/resource_ids.h"
 #include "program_art.h"
@@ -193,9 +194,10 @@ TEST(ProgramResources, TheAboutPictureIsA240By325SixteenColourDib) {
   }
 }
 
-// The picture in each table is the one drawn for the project's version, and a picture drawn
-// for any other version differs from it: the version shown is the project's.
-TEST(ProgramResources, TheAboutPictureShowsTheProjectsVersion) {
+// The picture in each table is the one drawn for the version it shows, and a picture drawn for
+// any other version differs from it: the eight newer programs show the project's version, the
+// first two the "Version 1.0.0" they were released with, whatever the project's.
+TEST(ProgramResources, TheAboutPictureShowsItsVersion) {
   ASSERT_STRNE(PROJECT_VERSION, "");
   const auto rgbOf = [](const resource_builder::Image& art) {
     std::vector<std::uint32_t> rgb(art.pixels.size());
@@ -204,11 +206,14 @@ TEST(ProgramResources, TheAboutPictureShowsTheProjectsVersion) {
   };
   for (const Program& program : kPrograms) {
     SCOPED_TRACE(program.name);
+    const std::string_view name = program.name;
+    const bool first = name == "tenscore" || name == "heptathlon";
+    EXPECT_STREQ(program.aboutVersion, first ? "1.0.0" : PROJECT_VERSION);
     const auto image = handheld::ReadDib(Find(program.resources(), 2, IDB_ABOUT));
     ASSERT_TRUE(image);
     const auto art = resource_builder::ArtNamed(program.picture);
     ASSERT_TRUE(art);
-    EXPECT_EQ(image->pixels, rgbOf(resource_builder::DrawAboutPicture(*art, PROJECT_VERSION)));
+    EXPECT_EQ(image->pixels, rgbOf(resource_builder::DrawAboutPicture(*art, program.aboutVersion)));
     EXPECT_NE(image->pixels, rgbOf(resource_builder::DrawAboutPicture(*art, "0.0.1")));
   }
 }
