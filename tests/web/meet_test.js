@@ -161,12 +161,14 @@ describe('the meet page', () => {
     assert.ok(links.includes('meet.html'), JSON.stringify(links));
   });
 
-  // The file, the options, and what the table must show (a column and its cells).
+  // The file, the options, and the names the table must show where they are not UTF-8.
   const cases = [
     {file: 'readme_meet.csv', edition: 'decathlon', units: 'us'},
     {file: 'semicolon_meet.csv', edition: 'heptathlon', units: 'metric'},
+    {file: 'windows_1252_meet.csv', edition: 'indoor-heptathlon', units: 'metric',
+     names: ['J\u00fcrgen M\u00fcller', 'Andr\u00e9 Lef\u00e8vre']},
   ];
-  for (const {file, edition, units} of cases) {
+  for (const {file, edition, units, names} of cases) {
     test(`${file}, ${edition} in ${units} units: the bytes, status and hints of cescore`,
          async () => {
            const fixture = path.join(kFixtures, file);
@@ -191,6 +193,7 @@ describe('the meet page', () => {
                                       rows.slice(1).map((row) => row[j]), name);
              }
            }
+           if (names) assert.deepStrictEqual(await shownColumn(page, 'Name'), names);
            // Every line cescore writes on standard error is a hint, in its order.
            const lines = expected.errors.split('\n').filter((line) => line !== '');
            const hints = await hintTexts(page);

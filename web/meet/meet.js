@@ -146,7 +146,7 @@
         }
       }
       shown = {result, bytes, rows, cellHints, page: 0, order: null,
-               decoder: new TextDecoder(), scored: result.header.map((h) => kScoredColumn.test(h))};
+               decoder: new TextDecoder(result.encoding), scored: result.header.map((h) => kScoredColumn.test(h))};
       setOrder();
       renderHeader();
       renderPage();

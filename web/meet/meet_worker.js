@@ -103,11 +103,22 @@ async function score({input, name, edition, units}) {
     });
     const inputHeader = MeetCsv.splitRecord(MeetCsv.firstRecord(bytes, delimiter), delimiter);
 
+    // Text that is not UTF-8 is most likely a spreadsheet's file in Windows-1252, the
+    // encoding of its "CSV" on Windows: the table reads it so. The bytes stay as they are.
+    let encoding = 'utf-8';
+    try {
+      new TextDecoder('utf-8', {fatal: true}).decode(output);
+    } catch (error) {
+      encoding = 'windows-1252';
+    }
+
     const copy = output.slice();
     Object.assign(result, {
       output: copy.buffer,
       delimiter,
-      header,
+      encoding,
+      header: encoding === 'utf-8' ? header : MeetCsv.splitRecord(
+          new TextDecoder(encoding).decode(output.subarray(starts[0], starts[1])), delimiter),
       inputHeader,
       starts: Uint32Array.from(starts),
       lines: Uint32Array.from(lines),
