@@ -1,6 +1,6 @@
 # The Debian package of the installed tree (scripts/package.sh): one binary package, named and
 # versioned by the project, its library dependencies found by dpkg-shlibdeps and the libraries
-# and fonts the programs load at run time declared by hand. With TENSCORE_DEBIAN_PACKAGE the
+# the programs load at run time declared by hand. With TENSCORE_DEBIAN_PACKAGE the
 # install also puts in the files Debian asks of every package: the copyright in its format
 # and the changelog, both compressed as Debian keeps them.
 option(TENSCORE_DEBIAN_PACKAGE "Install the Debian package's own documents (scripts/package.sh)" OFF)
@@ -37,9 +37,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # tenscore_1.0.0_amd64.deb
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so dpkg-shlibdeps cannot see them: Xlib and its XCB bridge (which reads
-# the events) for the window on X11, SDL2 for it elsewhere, and the two font families the
-# sheets are drawn in.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libx11-6, libx11-xcb1, libsdl2-2.0-0, fonts-liberation2, fonts-dejavu-core")
+# the events) for the window on X11, SDL2 for it elsewhere. The fonts are the glyph tables
+# compiled in: no font package is needed.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libx11-6, libx11-xcb1, libsdl2-2.0-0")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
 include(CPack)

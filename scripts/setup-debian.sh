@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
 # Installs what is missing on Debian 12: scripts/setup-debian.sh [run|package|all|web]
-#   run      what building and running the programs needs (compiler, CMake, the libraries, fonts)
+#   run      what building and running the programs needs (compiler, CMake, the libraries)
 #   package  that and what making and checking the Debian package needs (scripts/package.sh)
-#   all      that and what the tests, benchmarks and fuzzers need (the default)
+#   all      that and what the tests, benchmarks and fuzzers need (the default), among it the
+#            fonts and FreeType that tools/glyph_tables draws the programs' glyph tables from
 #   web      that and what the browser version and its tests need (emscripten, chromium, node)
 set -euo pipefail
 run_packages=(
   build-essential cmake
-  libfreetype-dev libfontconfig-dev libpng-dev libsdl2-dev libx11-dev libx11-xcb1 libxext-dev
-  fonts-liberation2 fonts-dejavu-core
+  libpng-dev libsdl2-dev libx11-dev libx11-xcb1 libxext-dev
 )
 package_packages=(dpkg-dev lintian desktop-file-utils)
 test_packages=(
   clang clang-format libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libfreetype-dev libfontconfig-dev fonts-liberation2 fonts-dejavu-core
   libxdamage-dev libxtst-dev
   xvfb xdotool x11-apps xfonts-base x11-utils
   "${package_packages[@]}"

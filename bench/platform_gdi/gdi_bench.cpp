@@ -1,5 +1,5 @@
 // Costs of the drawing the sheet repaints with: a full-screen fill, a row of labels, and a
-// font's first use (fontconfig match and FreeType face).
+// font's first use (a size the glyph tables do not hold, drawn from the nearest they do).
 #include <benchmark/benchmark.h>
 
 #include "gdi/device_context.h"

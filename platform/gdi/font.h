@@ -41,7 +41,8 @@ class FontFace {
   virtual const GlyphImage& Glyph(char32_t codePoint) = 0;
 };
 
-// The face for a LOGFONTW, or null when no font can be loaded at all.
+// The face for a LOGFONTW (gdi/tables): the one the glyph tables hold, or another size drawn
+// from the nearest they hold.
 std::shared_ptr<FontFace> ResolveFontFace(const LOGFONTW& request);
 
 class Font {

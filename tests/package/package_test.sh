@@ -19,9 +19,12 @@ fail() {
 [ "$(dpkg-deb -f "$deb" Package)" = tenscore ] || fail "the package's name"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version"
 depends=$(dpkg-deb -f "$deb" Depends)
-for dependency in libc6 libstdc++6 libfreetype6 libfontconfig1 libpng16-16 libx11-6 \
-  libsdl2-2.0-0 fonts-liberation2 fonts-dejavu-core; do
+for dependency in libc6 libstdc++6 libpng16-16 libx11-6 libsdl2-2.0-0; do
   [[ ", $depends," == *", $dependency"[\ ,]* ]] || fail "Depends lacks $dependency: $depends"
+done
+# The programs draw their fonts from tables compiled in.
+for dependency in libfreetype6 libfontconfig1 fonts-liberation2 fonts-dejavu-core; do
+  [[ ", $depends," != *", $dependency"[\ ,]* ]] || fail "Depends names $dependency: $depends"
 done
 lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 || {
   cat "$work/lintian.log"

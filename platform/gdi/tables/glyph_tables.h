@@ -1,35 +1,13 @@
-// Fonts drawn ahead of time: the faces that the programs ask for, rasterised at build time by
-// tools/glyph_tables with the desktop build's own FreeType settings, as tables compiled into
-// builds that carry no font files and no FreeType (the browser's). Drawing from these tables
-// gives the same pixels as drawing from the fonts.
+// Fonts drawn ahead of time: the faces that the programs ask for, rasterised by
+// tools/glyph_tables from the system's fonts and kept in the tree as glyph_tables.cpp, so that
+// no build and no program needs font files or a rasteriser. A build's own test
+// (glyph_tables_match_the_fonts) checks the tables against the fonts installed.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 namespace handheld::gdi::tables {
-
-struct GlyphEntry {
-  char32_t codePoint;  // kMissingGlyph for the face's missing-glyph box
-  std::int16_t advance;
-  std::int16_t left;
-  std::int16_t top;
-  std::uint16_t width;
-  std::uint16_t height;
-  std::uint32_t coverage;  // offset of width * height grey levels in kCoverage
-};
-
-struct FaceEntry {
-  std::int16_t cell;
-  std::int16_t ascent;
-  std::int16_t descent;
-  std::int16_t internalLeading;
-  std::int16_t aveCharWidth;
-  std::int16_t maxCharWidth;
-  std::int16_t weight;
-  std::uint32_t firstGlyph;  // its glyphs in kGlyphs, sorted by code point
-  std::uint32_t glyphCount;
-};
 
 // A face name as the tables know it: lower case, without blanks (names compare so).
 inline std::string FamilyKey(const char16_t* faceName, std::size_t maxLength) {
@@ -46,19 +24,56 @@ inline std::string FamilyKey(const char16_t* faceName, std::size_t maxLength) {
   return key;
 }
 
-// A font request as the programs make it. The family is in the form FamilyKey gives it.
-struct RequestEntry {
-  const char* family;
-  std::int32_t height;  // lfHeight
-  bool bold;            // lfWeight >= 600
-  bool italic;
-  std::uint32_t face;  // index in kFaces
+// A face name and the family it stands for; a name that is not listed stands for the family
+// named "sans-serif".
+struct NameEntry {
+  const char* name;    // as FamilyKey gives it
+  const char* family;  // the font file's own family name
 };
 
-extern const std::uint8_t kCoverage[];
-extern const GlyphEntry kGlyphs[];
+// A family at one weight, as its font file gives it, in font units: what the metrics of any
+// size follow from.
+struct StyleEntry {
+  const char* family;
+  bool bold;
+  std::int32_t em;
+  std::int32_t ascent;  // the Windows ascent and descent: the cell
+  std::int32_t descent;
+  std::int32_t maxAdvance;
+};
+
+// A style at one size, a cell height or (with cellIsEm, from a negative lfHeight) an em.
+struct FaceEntry {
+  std::uint32_t style;  // index in kStyles
+  bool cellIsEm;
+  std::int32_t size;
+  std::int32_t em26;  // the em it was drawn at, in 1/64 pixels
+  std::int16_t cell;
+  std::int16_t ascent;
+  std::int16_t descent;
+  std::int16_t internalLeading;
+  std::int16_t aveCharWidth;
+  std::int16_t maxCharWidth;
+  std::uint32_t firstGlyph;  // its glyphs in kGlyphs, by code point, the missing-glyph box last
+  std::uint32_t glyphCount;
+};
+
+struct GlyphEntry {
+  char32_t codePoint;  // kMissingGlyph (gdi/font.h) for the face's missing-glyph box
+  std::int16_t advance;
+  std::int16_t left;
+  std::int16_t top;
+  std::uint16_t width;
+  std::uint16_t height;
+  const char* coverage;  // width * height grey levels, rows top-down, two hex digits each
+};
+
+extern const NameEntry kNames[];
+extern const std::uint32_t kNameCount;
+extern const StyleEntry kStyles[];
+extern const std::uint32_t kStyleCount;
 extern const FaceEntry kFaces[];
-extern const RequestEntry kRequests[];
-extern const std::uint32_t kRequestCount;
+extern const std::uint32_t kFaceCount;
+extern const GlyphEntry kGlyphs[];
 
 }  // namespace handheld::gdi::tables
