@@ -82,6 +82,53 @@ TEST_F(TextTest, GenericAndUnknownNamesTakeTheSansSerifFace) {
   }
 }
 
+TEST_F(TextTest, FamilyNamesTakeTheFacesTheirFontFilesGive) {
+  // Arial is drawn from Liberation Sans, Tahoma (which no font file has) from the sans-serif
+  // face: each name draws as the file's own family name does.
+  const struct {
+    LONG height;
+    LONG weight;
+    const char16_t* asked;
+    const char16_t* file;
+  } cases[] = {
+      {16, FW_BOLD, u"Arial", u"Liberation Sans"},   {-11, FW_NORMAL, u"ARIAL", u"LiberationSans"},
+      {-12, FW_NORMAL, u"Tahoma", u"sans-serif"},    {-14, FW_BOLD, u"Tahoma", u"DejaVu Sans"},
+      {12, FW_NORMAL, u"San Serif", u"DejaVu Sans"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.height << " " << std::u16string(c.asked).size());
+    TestFont asked(c.height, c.weight, c.asked);
+    TestFont file(c.height, c.weight, c.file);
+    EXPECT_EQ(Render(asked, u"Pole vault 4.50"), Render(file, u"Pole vault 4.50"));
+  }
+  TestFont arial(16, FW_BOLD, u"Arial");
+  TestFont sans(16, FW_BOLD, u"sans-serif");
+  EXPECT_NE(Render(arial, u"Pole vault 4.50"), Render(sans, u"Pole vault 4.50"));
+}
+
+TEST_F(TextTest, SizesDrawnFromANearerSizeStayInTheirCell) {
+  for (const LONG height : {7, 24, 40, -30}) {
+    SCOPED_TRACE(height);
+    TestFont font(height, FW_NORMAL, u"Arial");
+    const TEXTMETRICW tm = MetricsOf(font);
+    FillScreen(Pixel(0, 0, 0));
+    ScreenDC dc;
+    SelectObject(dc, font);
+    SetTextColor(dc, RGB(255, 255, 255));
+    SetBkMode(dc, TRANSPARENT);
+    ASSERT_TRUE(TextOutW(dc, 4, 4, u"Hgj", 3));
+    SIZE size{};
+    ASSERT_TRUE(GetTextExtentPoint32W(dc, u"Hgj", 3, &size));
+    const RECT ink = InkBounds(RECT{0, 0, kScreenWidth, 80}, Pixel(0, 0, 0));
+    EXPECT_GE(ink.top, 4);
+    EXPECT_LE(ink.bottom, 4 + tm.tmHeight + 1);  // a descender's edge may reach below
+    // Capital to descender: most of the cell.
+    EXPECT_GE(ink.bottom - ink.top, tm.tmHeight * 3 / 4);
+    EXPECT_LE(ink.right, 4 + size.cx + 1);
+    EXPECT_GT(size.cx, tm.tmAveCharWidth * 2);
+  }
+}
+
 TEST_F(TextTest, BoldIsHeavierThanNormal) {
   TestFont normal(16, FW_NORMAL, u"Arial");
   TestFont bold(16, FW_BOLD, u"Arial");

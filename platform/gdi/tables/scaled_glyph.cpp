@@ -12,36 +12,30 @@ struct Tap {
   double weight;
 };
 
-// For each target pixel of an axis, the source pixels it takes from. The source covers
+// For each target pixel of an axis, the source pixels it takes from: the source covers
 // [start, start + count) in source pixels, the targets [first, first + taps.size()) in target
-// pixels; weights are normalised over the whole axis, pixels beyond the image counting as empty.
+// pixels.
 struct Axis {
   int first = 0;
   std::vector<std::vector<Tap>> taps;
 };
 
+// Each target pixel takes the source pixels it covers, each by the part of it covered (area
+// sampling): a grown glyph keeps the source's edges, a shrunk one its ink.
 Axis AxisOf(int start, int count, double scale) {
   Axis axis;
-  // Growing, each target pixel takes the source it covers (area sampling): edges stay as sharp
-  // as the source's. Shrinking, a tent as wide as two target pixels.
-  const bool growing = scale > 1.0;
-  const double radius = growing ? 0.5 / scale : 1.0 / scale;  // in source pixels
-  axis.first = static_cast<int>(std::floor((start - radius) * scale));
-  const int end = static_cast<int>(std::ceil((start + count + radius) * scale));
+  const double half = 0.5 / scale;  // half a target pixel, in source pixels
+  axis.first = static_cast<int>(std::floor(start * scale));
+  const int end = static_cast<int>(std::ceil((start + count) * scale));
   for (int target = axis.first; target < end; ++target) {
     const double centre = (target + 0.5) / scale - start;  // in source pixels from the image
     std::vector<Tap> taps;
-    double total = 0;
-    for (int source = static_cast<int>(std::floor(centre - radius));
-         source <= static_cast<int>(std::ceil(centre + radius)); ++source) {
-      const double weight = growing ? std::min<double>(source + 1, centre + radius) -
-                                          std::max<double>(source, centre - radius)
-                                    : 1.0 - std::abs(source + 0.5 - centre) / radius;
-      if (weight <= 0) continue;
-      total += weight;
-      if (source >= 0 && source < count) taps.push_back(Tap{source, weight});
+    for (int source = std::max(0, static_cast<int>(std::floor(centre - half)));
+         source < count && source < centre + half; ++source) {
+      const double weight =
+          std::min<double>(source + 1, centre + half) - std::max<double>(source, centre - half);
+      if (weight > 0) taps.push_back(Tap{source, weight / (2 * half)});
     }
-    for (Tap& tap : taps) tap.weight /= total;
     axis.taps.push_back(std::move(taps));
   }
   return axis;
