@@ -2,6 +2,7 @@
 // the programs ask for as the system's fonts draw them, and any other size of those families
 // scaled from the nearest size the tables hold.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -51,6 +52,11 @@ class TableFace final : public FontFace {
  public:
   TableFace(const tables::FaceEntry& source, const FontMetrics& metrics, double scale)
       : source_(source), metrics_(metrics), scale_(scale), glyphs_(source.glyphCount) {
+    const tables::GlyphEntry* first = tables::kGlyphs + source_.firstGlyph;
+    latin1_.fill(source_.glyphCount - 1);
+    for (std::uint32_t i = 0; i < source_.glyphCount && first[i].codePoint < latin1_.size(); ++i) {
+      latin1_[first[i].codePoint] = static_cast<std::uint16_t>(i);
+    }
     if (scale_ != 1.0) metrics_.aveCharWidth = Glyph(U'x').advance;
   }
 
@@ -59,11 +65,14 @@ class TableFace final : public FontFace {
   // A code point the tables lack draws the missing-glyph box, the last glyph of every face.
   const GlyphImage& Glyph(char32_t codePoint) override {
     const tables::GlyphEntry* first = tables::kGlyphs + source_.firstGlyph;
-    const tables::GlyphEntry* last = first + source_.glyphCount - 1;
-    const tables::GlyphEntry* entry =
-        std::lower_bound(first, last, codePoint,
-                         [](const tables::GlyphEntry& e, char32_t c) { return e.codePoint < c; });
-    if (entry->codePoint != codePoint) entry = last;
+    const tables::GlyphEntry* entry = first + latin1_[codePoint & 0xFF];
+    if (codePoint >= latin1_.size()) {
+      const tables::GlyphEntry* last = first + source_.glyphCount - 1;
+      entry = std::lower_bound(first, last, codePoint, [](const tables::GlyphEntry& e, char32_t c) {
+        return e.codePoint < c;
+      });
+      if (entry->codePoint != codePoint) entry = last;
+    }
     std::lock_guard lock(mutex_);
     std::optional<GlyphImage>& glyph = glyphs_[static_cast<std::size_t>(entry - first)];
     if (!glyph) {
@@ -77,6 +86,7 @@ class TableFace final : public FontFace {
   const tables::FaceEntry& source_;
   FontMetrics metrics_;
   double scale_;
+  std::array<std::uint16_t, 256> latin1_;  // the glyphs of the first 256 code points, by index
   std::mutex mutex_;
   std::vector<std::optional<GlyphImage>> glyphs_;  // sized once: references stay valid
 };
