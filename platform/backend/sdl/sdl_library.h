@@ -15,7 +15,7 @@ namespace handheld {
   X(GetCurrentVideoDriver) X(CreateWindow) X(DestroyWindow) X(SetWindowTitle) X(ShowWindow) \
   X(SetWindowIcon) X(GetWindowSurface) X(UpdateWindowSurfaceRects) \
   X(CreateRGBSurfaceWithFormat) X(CreateRGBSurfaceWithFormatFrom) X(FreeSurface) X(UpperBlit) \
-  X(LockSurface) X(UnlockSurface) X(StartTextInput) X(StopTextInput) X(WaitEvent) X(PollEvent)
+  X(LockSurface) X(UnlockSurface) X(StartTextInput) X(StopTextInput) X(WaitEvent) X(PeepEvents)
 // clang-format on
 
 struct SdlLibrary {

@@ -29,7 +29,7 @@ const SdlLibrary& Sdl() {
 // One wait takes at most this many host events, so that a flood of input (a stuck button, a
 // generated storm) is worked off in bounded bites with a frame between them instead of piling
 // up in the layer's queue.
-constexpr int kMaxEventsPerWait = 64;
+constexpr int kMaxEventsPerWait = 1024;
 
 struct SurfaceDeleter {
   void operator()(SDL_Surface* surface) const { Sdl().FreeSurface(surface); }
@@ -102,14 +102,16 @@ class SdlPresenter final : public Presenter {
   void WaitForInput() override {
     // Input posted by someone else (a test, another part of the layer) needs no host event.
     if (HasInput()) return;
+    // SDL reads the display connection at each look for events (SDL_WaitEvent, SDL_PollEvent),
+    // taking all that the server has sent: it is asked only once what it read before is taken,
+    // so that what comes meanwhile waits in the server instead of in SDL's queue.
     SDL_Event event;
     bool posted = false;
-    while (!posted && Sdl().WaitEvent(&event)) {
-      posted = Handle(event);
-      // Take some of what else is already there, so a burst of typing arrives in one go.
-      for (int taken = 1; taken < kMaxEventsPerWait && Sdl().PollEvent(&event); ++taken) {
-        posted = Handle(event) || posted;
+    for (int taken = 0; taken < kMaxEventsPerWait; ++taken) {
+      if (Sdl().PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1) {
+        if (posted || !Sdl().WaitEvent(&event)) return;
       }
+      posted = Handle(event) || posted;
     }
   }
 
