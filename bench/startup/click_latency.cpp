@@ -3,8 +3,9 @@
 // long a click's answer takes to reach the server.
 //   click_latency ROUNDS CLICKS PROGRAM X Y [PROGRAM X Y]...
 // Each round starts every program in turn, waits for its settled frame, moves the pointer to
-// window pixel (X, Y) and clicks CLICKS times; medians of all clicks, and the ratio of the first
-// program's to each other's.
+// window pixel (X, Y), clicks once at once (the first press, which meets whatever the program
+// does after its first frame), then CLICKS times with pauses; medians of all clicks, and the
+// ratio of the first program's to each other's.
 #include <X11/extensions/XTest.h>
 
 #include <cstdio>
@@ -25,6 +26,7 @@ struct Target {
   int x = 0;
   int y = 0;
   bench::WindowImage settled;
+  std::vector<double> first;  // the press right after the settled frame
   std::vector<double> press;
   std::vector<double> release;
 };
@@ -63,6 +65,12 @@ bool Round(bench::WindowWatch& watch, Target& target, int clicks) {
                           &rootX, &rootY, &child);
     XTestFakeMotionEvent(display, DefaultScreen(display), rootX, rootY, CurrentTime);
     XSync(display, False);
+    Drain(watch, 1ms);  // the damage of the frame itself, still queued
+    const auto first = Time(watch, frame->window, true);
+    ok = first.has_value();
+    if (ok) target.first.push_back(*first);
+    Drain(watch, 100ms);
+    ok = ok && Time(watch, frame->window, false).has_value();
     Drain(watch, 200ms);
     for (int c = 0; c < clicks && ok; ++c) {
       const auto press = Time(watch, frame->window, true);
@@ -126,12 +134,15 @@ int main(int argc, char** argv) {
     }
   }
   std::printf("click to damage, %d rounds of %d clicks each\n", rounds, clicks);
-  std::printf("%12s %12s  %s\n", "press med", "release med", "program");
+  std::printf("%12s %12s %12s  %s\n", "first med", "press med", "release med", "program");
   for (const Target& t : targets) {
-    std::printf("%10.3fms %10.3fms  %s\n", bench::Median(t.press), bench::Median(t.release),
-                t.program.c_str());
+    std::printf("%10.3fms %10.3fms %10.3fms  %s\n", bench::Median(t.first), bench::Median(t.press),
+                bench::Median(t.release), t.program.c_str());
   }
   for (std::size_t i = 1; i < targets.size(); ++i) {
+    std::printf("ratio of first-press medians %s / %s: %.2f\n", targets[0].program.c_str(),
+                targets[i].program.c_str(),
+                bench::Median(targets[0].first) / bench::Median(targets[i].first));
     std::printf("ratio of press medians %s / %s: %.2f\n", targets[0].program.c_str(),
                 targets[i].program.c_str(),
                 bench::Median(targets[0].press) / bench::Median(targets[i].press));

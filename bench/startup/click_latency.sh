@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A click's repaint reaching the X server: press and release of the left button through XTest to
 # the window's first damage (XDamage), under a private Xvfb, interleaved with xcalc clicked the
-# same way: medians and their ratio.   bench/startup/click_latency.sh [PROGRAM] [ROUNDS] [CLICKS]
+# same way: medians and their ratio, of the first press right after the first frame and of the
+# clicks after it.   bench/startup/click_latency.sh [PROGRAM] [ROUNDS] [CLICKS]
 # PROGRAM defaults to tenscore in $BUILD_DIR (default build/); it is clicked on the first row's
 # to-points button (screen 183, 46 at the default scale 2), xcalc on a key of its keypad.
 set -euo pipefail

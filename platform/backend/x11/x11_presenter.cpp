@@ -432,8 +432,8 @@ class X11Presenter final : public Presenter {
   }
 
   // Xlib fetches the keyboard map at the first key it looks up, in round trips that read every
-  // event sent before their answers: fetched at the first idle, it is there before a flood of
-  // keys can be.
+  // event sent before their answers, and reads the locale's files at the first key that gives
+  // text: done at the first idle, neither waits for the first key press (nor meets a flood).
   void ReadKeyboardMap() {
     keyboardRead_ = true;
     XKeyEvent key{};
@@ -444,6 +444,10 @@ class X11Presenter final : public Presenter {
     KeySym sym = NoSymbol;
     char text[8];
     X().LookupString(&key, text, sizeof text, &sym, nullptr);
+    if (const KeyCode space = X().KeysymToKeycode(display_, XK_space)) {
+      key.keycode = space;
+      X().LookupString(&key, text, sizeof text, &sym, nullptr);
+    }
   }
 
   // Whether a key press asks for the input method, which is not open yet.
