@@ -317,6 +317,8 @@ bool CsvReader::Next(CsvRecord& record) {
 bool CsvReader::Reread(CsvRecord& record, char delimiter) {
   record.Clear();
   record.bytes_ = nullptr;
+  // A quote left open under one delimiter may close under another; other errors stay.
+  if (error_ == Error::UnclosedQuote) error_ = Error::None;
   if (error_ != Error::None) return false;
   delimiter_ = delimiter;
   pos_ = record_;

@@ -26,8 +26,6 @@ class CsvRecord {
   }
   // The record's input bytes, up to the end of its last cell.
   std::size_t Bytes() const { return cells_.empty() ? 0 : cells_.back().rawEnd; }
-  // The input bytes of the record up to the end of its last cell.
-  std::string_view RawBytes() const { return {bytes_, Bytes()}; }
   // Where cell i begins in the record's input bytes.
   std::size_t RawBegin(std::size_t i) const { return i == 0 ? 0 : cells_[i - 1].rawEnd + 1; }
   // A line with nothing on it: one empty cell.
@@ -123,7 +121,7 @@ class CsvReader {
   // quote inside an unquoted cell, or text after a closing quote, is kept as written.
   bool Next(CsvRecord& record);
   // Reads the record last read again, its cells separated by another delimiter, which the
-  // records after it are read with too.
+  // records after it are read with too. A quote never closed is forgotten first.
   bool Reread(CsvRecord& record, char delimiter);
 
   // The input line (from 1) on which the record last read began.

@@ -9,6 +9,9 @@
 #include <string>
 #include <string_view>
 
+// How the output's records end: as the input's do (CR LF after CR LF, else LF), or chosen.
+enum class LineEnding { FollowInput, CrLf, Lf };
+
 class CsvWriter {
  public:
   // Cells separated by `delimiter`, records ended by `lineEnd` ("\r\n" or "\n").

@@ -1,6 +1,7 @@
 // The editions by the names the command line gives them, in US or metric units.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,10 +10,19 @@
 
 enum class Units { Us, Metric };
 
-// The edition of that name in those units, or null when the tree has none.
-const Edition* EditionNamed(std::string_view name, Units units);
+// What a name given to --edition says, in any case: a discipline ("decathlon"), or the name
+// of its program ("tenscore", "heptathlon"), whose metric name ("pentathlon-metric") also
+// gives the units.
+struct EditionName {
+  std::string discipline;
+  std::optional<Units> units;
+};
+std::optional<EditionName> ReadEditionName(std::string_view name);
 
-// Every edition name, in the order of the list shown by --help.
+// The edition of the discipline in those units, or null when the tree has none.
+const Edition* EditionOf(std::string_view discipline, Units units);
+
+// Every discipline, in the order of the list shown by --help.
 std::vector<std::string> EditionNames();
 
 // Every edition record the tree holds, in both units.

@@ -11,6 +11,7 @@
 
 #include "csv_writer.h"
 #include "edition_names.h"
+#include "event_codes.h"
 #include "exit_status.h"
 #include "printable_text.h"
 #include "temporary_file.h"
@@ -114,17 +115,122 @@ std::optional<LogRecord> ReadRecord(std::string_view line, const std::vector<std
 
 enum class LineRead { Line, End, TooLong };
 
-// Reads one line, without its CR LF (or LF): at most kMostLineBytes of it.
-LineRead ReadLine(std::FILE* in, std::string& line) {
+// Reads one line, without its CR LF (or LF): at most kMostLineBytes of it. `*crLf` tells
+// whether it ended in CR LF.
+LineRead ReadLine(std::FILE* in, std::string& line, bool* crLf) {
   line.clear();
   int c;
   while ((c = std::getc(in)) != EOF && c != '\n') {
     if (line.size() == kMostLineBytes) return LineRead::TooLong;
     line.push_back(static_cast<char>(c));
   }
+  *crLf = c == '\n' && !line.empty() && line.back() == '\r';
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return c != EOF || !line.empty() ? LineRead::Line : LineRead::End;
 }
+
+// One block of the log, for the wide CSV: the marks by their labels, then the total.
+struct Block {
+  std::string date;
+  std::vector<std::pair<std::string, std::string>> marks;  // label and mark, as the log has them
+  std::string total;
+  std::int64_t lastLine = 0;
+};
+
+// The first edition (in the catalog's order) that has every label of the block.
+const Edition* EditionOfBlock(const Block& block) {
+  for (const Edition* edition : AllEditions()) {
+    bool hasAll = true;
+    for (const auto& [label, mark] : block.marks) {
+      bool found = false;
+      for (int row = 0; row < edition->eventCount && !found; ++row) {
+        found = Windows1252FromWide(edition->events[row].label) == label;
+      }
+      hasAll = hasAll && found;
+    }
+    if (hasAll) return edition;
+  }
+  return nullptr;
+}
+
+// Writes the blocks one row each, once the first block with a mark has named the edition:
+// the date, the event codes of that edition, then Total.
+class WideRows {
+ public:
+  WideRows(CsvWriter& writer, const std::string& inputName, std::FILE* err)
+      : writer_(writer), inputName_(inputName), err_(err) {}
+
+  // False when the block is of another edition than the first, and left out.
+  bool Add(Block block) {
+    if (edition_ == nullptr && block.marks.empty()) {
+      pending_.push_back(std::move(block));
+      return true;
+    }
+    if (edition_ == nullptr) {
+      edition_ = EditionOfBlock(block);
+      if (edition_ == nullptr) return Refuse(block);
+      WriteHeader();
+      for (const Block& waiting : pending_) Write(waiting);
+      pending_.clear();
+    }
+    if (EditionOfBlock(block) == nullptr || !Fits(block)) return Refuse(block);
+    Write(block);
+    return true;
+  }
+
+  void Finish() {
+    if (edition_ != nullptr) return;
+    edition_ = AllEditions().front();
+    WriteHeader();
+    for (const Block& waiting : pending_) Write(waiting);
+  }
+
+ private:
+  bool Fits(const Block& block) const {
+    for (const auto& [label, mark] : block.marks) {
+      bool found = false;
+      for (int row = 0; row < edition_->eventCount && !found; ++row) {
+        found = Windows1252FromWide(edition_->events[row].label) == label;
+      }
+      if (!found) return false;
+    }
+    return true;
+  }
+  bool Refuse(const Block& block) {
+    std::fprintf(err_,
+                 "%s:%lld: error: the block that ends here holds events of another edition than "
+                 "the first block's; it is left out\n",
+                 inputName_.c_str(), static_cast<long long>(block.lastLine));
+    return false;
+  }
+  void WriteHeader() {
+    writer_.Cell("date");
+    for (int row = 0; row < edition_->eventCount; ++row) {
+      writer_.Cell(CodeOfEventRow(*edition_, row));
+    }
+    writer_.Cell("Total");
+    writer_.EndRecord();
+  }
+  void Write(const Block& block) {
+    writer_.Cell(block.date);
+    for (int row = 0; row < edition_->eventCount; ++row) {
+      const std::string label = Windows1252FromWide(edition_->events[row].label);
+      std::string_view mark;
+      for (const auto& [markLabel, text] : block.marks) {
+        if (markLabel == label) mark = text;
+      }
+      writer_.Cell(Utf8FromWindows1252(mark));
+    }
+    writer_.Cell(Utf8FromWindows1252(block.total));
+    writer_.EndRecord();
+  }
+
+  CsvWriter& writer_;
+  const std::string& inputName_;
+  std::FILE* err_;
+  const Edition* edition_ = nullptr;
+  std::vector<Block> pending_;  // blocks without a mark, before the edition is known
+};
 
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
@@ -152,14 +258,15 @@ bool CopyAll(std::FILE* from, std::FILE* to, int* error) {
 }
 
 int Refuse(std::FILE* err, const std::string& what, const std::string& problem) {
-  const std::string report = "cescore: " + what + ": " + problem + "\n";
+  const std::string report = what + ": " + problem + "\n";
   std::fwrite(report.data(), 1, report.size(), err);
   return kStatusUsage;
 }
 
 }  // namespace
 
-int ConvertLog(std::FILE* in, const std::string& inputName, std::FILE* out, std::FILE* err) {
+int ConvertLog(const LogOptions& options, std::FILE* in, const std::string& inputName,
+               std::FILE* out, std::FILE* err) {
   const std::vector<std::string> labels = KnownLabels();
   // The CSV waits in a file until the whole log is read, so that nothing is written when it
   // cannot be.
@@ -170,48 +277,72 @@ int ConvertLog(std::FILE* in, const std::string& inputName, std::FILE* out, std:
     return kStatusUsage;
   }
   const std::string name = Printable(inputName);
-  CsvWriter writer(held.get());
-  for (const char* name : {"block", "date", "event", "mark", "points"}) writer.Cell(name);
-  writer.EndRecord();
+  std::string line;
+  bool crLf = false;
+  LineRead read = ReadLine(in, line, &crLf);
+  const bool writeCrLf =
+      options.lineEnding == LineEnding::CrLf ||
+      (options.lineEnding == LineEnding::FollowInput && (crLf || read != LineRead::Line));
+  CsvWriter writer(held.get(), options.delimiter, writeCrLf ? "\r\n" : "\n");
+  if (!options.wide) {
+    for (const char* cell : {"block", "date", "event", "mark", "points"}) writer.Cell(cell);
+    writer.EndRecord();
+  }
+  WideRows wide(writer, name, err);
+  Block block;
 
-  std::int64_t block = 1;
+  std::int64_t blockNumber = 1;
   std::int64_t lineNumber = 0;
   bool unread = false;
-  std::string line;
-  LineRead read;
-  while ((read = ReadLine(in, line)) == LineRead::Line) {
+  for (; read == LineRead::Line; read = ReadLine(in, line, &crLf)) {
     ++lineNumber;
     if (line.empty()) continue;
     const std::optional<LogRecord> record = ReadRecord(line, labels);
     if (!record) {
-      std::fprintf(err, "cescore: %s: line %lld is not a record of a score log\n", name.c_str(),
+      std::fprintf(err, "%s:%lld: error: not a record of a score log\n", name.c_str(),
                    static_cast<long long>(lineNumber));
       unread = true;
       continue;
     }
-    writer.Cell(block);
+    if (options.wide) {
+      if (block.marks.empty() && block.date.empty()) block.date = record->date;
+      block.lastLine = lineNumber;
+      if (record->isTotal) {
+        block.total = std::string(record->points);
+        unread = !wide.Add(std::move(block)) || unread;
+        block = Block();
+      } else {
+        block.marks.emplace_back(std::string(record->event), std::string(record->mark));
+      }
+      continue;
+    }
+    writer.Cell(blockNumber);
     writer.Cell(record->date);
     writer.Cell(record->isTotal ? std::string("Total") : Utf8FromWindows1252(record->event));
     writer.Cell(Utf8FromWindows1252(record->mark));
     writer.Cell(Utf8FromWindows1252(record->points));
     writer.EndRecord();
-    if (record->isTotal) ++block;
+    if (record->isTotal) ++blockNumber;
   }
   if (read == LineRead::TooLong) {
-    return Refuse(err, name,
-                  "line " + std::to_string(lineNumber + 1) +
-                      ": the line is longer than 16 MiB, the most read");
+    return Refuse(err, name + ":" + std::to_string(lineNumber + 1),
+                  "error: the line is longer than 16 MiB, the most read");
   }
   if (std::ferror(in)) {
-    return Refuse(err, name, std::string("cannot be read: ") + std::strerror(errno));
+    return Refuse(err, "cescore: " + name, std::string("cannot be read: ") + std::strerror(errno));
+  }
+  if (options.wide) {
+    // A last block that the log does not close with its total.
+    if (!block.date.empty()) unread = !wide.Add(std::move(block)) || unread;
+    wide.Finish();
   }
   if (!writer.Flush()) {
-    return Refuse(err, "cannot write the temporary file of the CSV",
+    return Refuse(err, "cescore: cannot write the temporary file of the CSV",
                   std::strerror(writer.ErrorNumber()));
   }
   int error = 0;
   if (!CopyAll(held.get(), out, &error)) {
-    return Refuse(err, "cannot write the output", std::strerror(error));
+    return Refuse(err, "cescore: cannot write the output", std::strerror(error));
   }
   return unread ? kStatusSomeUnread : kStatusAllRead;
 }

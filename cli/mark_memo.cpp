@@ -2,15 +2,15 @@
 
 #include <utility>
 
-MarkScore MarkMemo::ScoreWithoutTable(std::string_view cell) {
+CellScore MarkMemo::ScoreWithoutTable(std::string_view cell) {
   if (slots_.empty() && ++marksWithoutTable_ >= kMarksBeforeTable) {
     MakeTable(kFirstSlotBits);
     return Score(cell);
   }
-  return ScoreMarkStrictly(edition_, spec_, cell);
+  return ScoreCell(edition_, spec_, cell);
 }
 
-MarkScore MarkMemo::ScoreInRun(std::string_view cell, const Key& key, Slot* run) {
+CellScore MarkMemo::ScoreInRun(std::string_view cell, const Key& key, Slot* run) {
   for (std::size_t i = 0; i < kRun; ++i) {
     const Slot& slot = run[i];
     if (slot.length == cell.size() && slot.key == key) return slot.Score();
@@ -24,11 +24,12 @@ MarkScore MarkMemo::ScoreInRun(std::string_view cell, const Key& key, Slot* run)
   return ScoreAndKeep(cell, key, run + nextTaken_);
 }
 
-MarkScore MarkMemo::ScoreAndKeep(std::string_view cell, const Key& key, Slot* slot) {
-  const MarkScore score = ScoreMarkStrictly(edition_, spec_, cell);
-  if (score.status == MarkStatus::Unreadable) return score;
-  *slot = {key, score.points, static_cast<std::uint8_t>(cell.size()),
-           score.status == MarkStatus::Scored};
+CellScore MarkMemo::ScoreAndKeep(std::string_view cell, const Key& key, Slot* slot) {
+  const CellScore score = ScoreCell(edition_, spec_, cell);
+  if (score.status == CellStatus::Unreadable || score.status == CellStatus::Implausible) {
+    return score;
+  }
+  *slot = {key, score.points, static_cast<std::uint8_t>(cell.size()), score.status};
   // Three quarters full: twice the slots, so that runs stay short.
   if (++kept_ * 4 > (std::size_t{3} << slotBits_) && slotBits_ < kMostSlotBits) {
     MakeTable(slotBits_ + 1);

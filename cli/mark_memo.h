@@ -5,7 +5,8 @@
 // while it fills, up to a fixed size, so that a column of few different marks keeps them in
 // little memory (and in the processor's caches); once it has its full size, a mark whose run
 // is full takes the place of one of the marks in it, so memory stays the same whatever the
-// input. Marks that cannot be read are not kept: they are reported each time.
+// input. Cells that are not scored (unreadable or implausible marks) are not kept: they are
+// reported each time.
 #pragma once
 
 #include <cstdint>
@@ -13,16 +14,16 @@
 #include <string_view>
 #include <vector>
 
+#include "cell_score.h"
 #include "scoring/edition.h"
-#include "scoring/strict_mark.h"
 
 class MarkMemo {
  public:
   MarkMemo(const Edition& edition, const EventSpec& spec) : edition_(edition), spec_(spec) {}
 
-  // ScoreMarkStrictly of the cell, for this memo's event. Inline: most cells are found in the
-  // first slot their text hashes to.
-  MarkScore Score(std::string_view cell) {
+  // ScoreCell of the cell, for this memo's event. Inline: most cells are found in the first
+  // slot their text hashes to.
+  CellScore Score(std::string_view cell) {
     if (cell.size() > kLongestText || slots_.empty()) return ScoreWithoutTable(cell);
     const Key key = KeyOf(cell);
     Slot* const run = RunOf(key, cell.size());
@@ -49,11 +50,9 @@ class MarkMemo {
     Key key;
     std::int32_t points = 0;
     std::uint8_t length = kFree;  // the cell's bytes; kFree: the slot is free
-    bool scored = false;          // Scored, else Empty
+    CellStatus status = CellStatus::Empty;
 
-    MarkScore Score() const {
-      return {scored ? MarkStatus::Scored : MarkStatus::Empty, points, nullptr};
-    }
+    CellScore Score() const { return {status, points, nullptr}; }
   };
   static_assert(sizeof(Slot) == 24);
   // Two loads that overlap when the cell is shorter than their width: together with the
@@ -83,10 +82,10 @@ class MarkMemo {
   }
   // The cell scored when there is no table yet (which it makes once enough marks have come)
   // or its text is too long to be kept.
-  MarkScore ScoreWithoutTable(std::string_view cell);
+  CellScore ScoreWithoutTable(std::string_view cell);
   // The cell found, or scored and kept, in the rest of the run after its first slot.
-  MarkScore ScoreInRun(std::string_view cell, const Key& key, Slot* run);
-  MarkScore ScoreAndKeep(std::string_view cell, const Key& key, Slot* slot);
+  CellScore ScoreInRun(std::string_view cell, const Key& key, Slot* run);
+  CellScore ScoreAndKeep(std::string_view cell, const Key& key, Slot* slot);
   // A table of 2^bits slots, holding the marks kept so far that find a free slot in it.
   void MakeTable(int bits);
 

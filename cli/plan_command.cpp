@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "cell_score.h"
 #include "event_codes.h"
 #include "exit_status.h"
 #include "marks_needed.h"
-#include "scoring/strict_mark.h"
+#include "printable_text.h"
 
 namespace {
 
@@ -47,43 +48,74 @@ Plan MakePlan(const Edition& edition, const std::vector<std::int64_t>& pointsGiv
   return plan;
 }
 
-int PlanMarks(const Edition& edition, const std::string& editionName, std::int64_t target,
+namespace {
+
+// The hint for a mark of few or too many points: the other units, when they make it a real
+// performance.
+std::string UnitsHint(const PlanOptions& options, int row, const std::string& mark) {
+  if (options.otherUnits == nullptr) return "";
+  const CellScore other = ScoreCell(*options.otherUnits, options.otherUnits->events[row], mark);
+  return other.status == CellStatus::Scored ? " (" + options.otherUnitsOption + "?)" : "";
+}
+
+}  // namespace
+
+int PlanMarks(const PlanOptions& options, std::int64_t target,
               const std::vector<std::string>& marks, std::FILE* out, std::FILE* err) {
+  const Edition& edition = *options.edition;
+  const std::string& editionName = options.editionName;
   std::vector<std::int64_t> pointsGiven(static_cast<std::size_t>(edition.eventCount), kEventLeft);
   std::vector<std::string> marksGiven(static_cast<std::size_t>(edition.eventCount));
   for (const std::string& argument : marks) {
     const std::size_t equals = argument.find('=');
     if (equals == std::string::npos) {
-      std::fprintf(err, "cescore plan: \"%s\" is not CODE=MARK\n", argument.c_str());
+      std::fprintf(err, "cescore plan: \"%s\" is not CODE=MARK\n", Printable(argument).c_str());
       return kStatusUsage;
     }
     const std::string code = argument.substr(0, equals);
     const std::string mark = argument.substr(equals + 1);
     const std::optional<int> row = EventRowOfCode(edition, code);
     if (!row) {
-      std::fprintf(err, "cescore plan: %s is not an event of the %s\n", code.c_str(),
+      std::fprintf(err, "cescore plan: %s is not an event of the %s\n", Printable(code).c_str(),
                    editionName.c_str());
       return kStatusUsage;
     }
     std::int64_t& points = pointsGiven[static_cast<std::size_t>(*row)];
     if (points != kEventLeft) {
-      std::fprintf(err, "cescore plan: %s is given twice\n", code.c_str());
+      std::fprintf(err, "cescore plan: %s is given twice\n", Printable(code).c_str());
       return kStatusUsage;
     }
-    const MarkScore score = ScoreMarkStrictly(edition, edition.events[*row], mark);
-    if (score.status != MarkStatus::Scored) {
-      std::fprintf(err, "cescore plan: %s: \"%s\": %s\n", code.c_str(), mark.c_str(),
-                   score.problem != nullptr ? score.problem : "no mark");
-      return kStatusUsage;
+    const CellScore score = ScoreCell(edition, edition.events[*row], mark);
+    const std::string shown = Printable(code) + ": \"" + Printable(mark) + "\": ";
+    switch (score.status) {
+      case CellStatus::Empty:
+      case CellStatus::Unreadable:
+        std::fprintf(err, "cescore plan: %s%s\n", shown.c_str(),
+                     score.problem != nullptr ? score.problem : "no mark");
+        return kStatusUsage;
+      case CellStatus::Implausible:
+        std::fprintf(err,
+                     "cescore plan: %s%s points, more than 1,400: not a mark of a real "
+                     "performance%s\n",
+                     shown.c_str(), Grouped(score.points).c_str(),
+                     UnitsHint(options, *row, mark).c_str());
+        return kStatusUsage;
+      case CellStatus::Low:
+        std::fprintf(err, "cescore plan: warning: %s%d points, fewer than 100%s\n", shown.c_str(),
+                     score.points, UnitsHint(options, *row, mark).c_str());
+        break;
+      default:
+        break;
     }
-    points = score.points;
+    points = IsCounted(score.status) ? score.points : 0;
     marksGiven[static_cast<std::size_t>(*row)] = mark;
   }
   for (int row = 0; row < edition.eventCount; ++row) {
     const std::int64_t points = pointsGiven[static_cast<std::size_t>(row)];
     if (points == kEventLeft) continue;
     std::fprintf(out, "%-6s %-10s %4lld points\n", CodeOfEventRow(edition, row).c_str(),
-                 marksGiven[static_cast<std::size_t>(row)].c_str(), static_cast<long long>(points));
+                 Printable(marksGiven[static_cast<std::size_t>(row)]).c_str(),
+                 static_cast<long long>(points));
   }
 
   const Plan plan = MakePlan(edition, pointsGiven, target);

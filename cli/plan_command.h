@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "scoring/edition.h"
+#include "scoring/sheet_mark.h"
 
 struct PlannedMark {
   std::string code;
@@ -22,14 +23,23 @@ struct Plan {
   std::vector<PlannedMark> marks;  // one per event left, in the edition's order
 };
 
-// Never more points than this for one event in a plan.
-constexpr std::int64_t kMostPointsAnEvent = 1400;
+// Never more points than this for one event in a plan: no real mark scores more.
+constexpr std::int64_t kMostPointsAnEvent = kMostUnhintedPoints;
 
 // marksGiven: per row of the edition, the points of its mark, or -1 for an event left.
 Plan MakePlan(const Edition& edition, const std::vector<std::int64_t>& pointsGiven,
               std::int64_t target);
 
-// Parses the CODE=MARK arguments and the target, prints the plan to `out`; returns the exit
-// status. Errors in the arguments are usage errors, reported on `err`.
-int PlanMarks(const Edition& edition, const std::string& editionName, std::int64_t target,
+struct PlanOptions {
+  const Edition* edition;
+  std::string editionName;       // the discipline, in messages
+  const Edition* otherUnits;     // the same discipline in the other units, for hints
+  std::string otherUnitsOption;  // the option that chooses them
+};
+
+// Parses the CODE=MARK arguments, prints the plan for the target to `out`; returns the exit
+// status. A mark that cannot be read, or that no real performance scores, is a usage error;
+// one of few points is warned of. Both are reported on `err`. A results sheet's word (DNS,
+// NM, ...) is an event done without points.
+int PlanMarks(const PlanOptions& options, std::int64_t target,
               const std::vector<std::string>& marks, std::FILE* out, std::FILE* err);

@@ -1,6 +1,7 @@
 #include "printable_text.h"
 
 #include <cstdint>
+#include <string>
 
 namespace {
 
@@ -41,6 +42,17 @@ std::size_t SequenceLength(std::string_view text, std::size_t i) {
 }
 
 }  // namespace
+
+std::string Grouped(long long number) {
+  const std::string digits = std::to_string(number);
+  const std::size_t first = number < 0 ? 1 : 0;
+  std::string grouped = digits.substr(0, first);
+  for (std::size_t i = first; i < digits.size(); ++i) {
+    if (i > first && (digits.size() - i) % 3 == 0) grouped.push_back(',');
+    grouped.push_back(digits[i]);
+  }
+  return grouped;
+}
 
 std::string Printable(std::string_view text) {
   std::string out;

@@ -8,3 +8,6 @@
 // not part of valid UTF-8, written as an escape: \n, \r, \t, else \xHH for each byte (a NUL
 // is \x00). Valid UTF-8 otherwise stays as it is.
 std::string Printable(std::string_view text);
+
+// A number with its thousands grouped: "269,270".
+std::string Grouped(long long number);

@@ -30,4 +30,4 @@ for megabytes in 1 10; do
 done
 head -c 300M /dev/zero | tr '\0' x > "$work/endless.txt"
 echo "cescore log on 300 MB without a line end (refused at 16 MiB):"
-"$build/bench/cli/process_timer" 1 "$work/endless.txt" "$build/cli/cescore" log -
+EXPECT_STATUS=2 "$build/bench/cli/process_timer" 1 "$work/endless.txt" "$build/cli/cescore" log -

@@ -1,6 +1,7 @@
 // Runs a command several times with its output thrown away, and prints the median wall time
 // and the largest peak resident memory of the runs:  process_timer RUNS INPUT COMMAND ARGS...
-// INPUT is the command's standard input.
+// INPUT is the command's standard input; the command must end with status 0, or with the
+// status EXPECT_STATUS gives.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -38,7 +39,10 @@ int main(int argc, char** argv) {
     seconds.push_back(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     peakKilobytes = std::max(peakKilobytes, usage.ru_maxrss);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    // EXPECT_STATUS=N times a command that is meant to end with status N (a refusal).
+    const char* const expected = std::getenv("EXPECT_STATUS");
+    const int wanted = expected != nullptr ? std::atoi(expected) : 0;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != wanted) {
       std::fprintf(stderr, "the command failed (status %d)\n", status);
       return 1;
     }

@@ -93,8 +93,7 @@ TEST(Faults, TheTemporaryFileGoesToTmpdir) {
   ::mkdir(dir.c_str(), 0700);
   const ProgramRun good = RunProgram("score --edition decathlon " + meet, "TMPDIR=" + dir);
   EXPECT_EQ(good.status, 0) << good.err;
-  EXPECT_EQ(good.out,
-            "Name,100m,100m points,Total,Day 1,Day 2,Place\r\nA,10.5,975,975,975,0,1\r\n");
+  EXPECT_EQ(good.out, "Name,100m,100m points,Total,Day 1,Day 2,Place\nA,10.5,975,975,975,0,1\n");
   EXPECT_EQ(::rmdir(dir.c_str()), 0) << "the folder is not empty";
 
   const ProgramRun missing = RunProgram("score --edition decathlon " + meet, "TMPDIR=" + dir);
@@ -118,17 +117,17 @@ TEST(Faults, DiagnosticsShowControlCharactersEscaped) {
   const CliRun bad = RunCli({"score", "--edition", "decathlon"}, input);
   EXPECT_EQ(bad.status, 2);
   EXPECT_EQ(bad.err,
-            "cescore: standard input: the header names no event of the decathlon; its "
-            "events are 100m, LJ, SP, HJ, 400m, 110mH, DT, PV, JT, 1500m\n");
+            "<stdin>:1: error: the header names no event of the decathlon, with its cells split "
+            "at commas, semicolons or tabs; its events are 100m, LJ, SP, HJ, 400m, 110mH, DT, PV, "
+            "JT, 1500m\n");
   const CliRun run =
       RunCli({"score", "--edition", "decathlon"}, "Name,100m\r\n" + input.substr(input.find('A')));
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err,
-            "cescore: standard input: line 2, column 2 (100m): \"\\x1b[2J10.5\": a unit or letters "
-            "after the mark\n"
-            "cescore: standard input: line 3, column 2 (100m): \"10\\x00.5\": not a mark\n"
-            "cescore: standard input: line 4, column 2 (100m): \"\\xff\\xc2\\x9b1m\xc3\xa9\": "
-            "a unit or letters after the mark\n");
+            "<stdin>:2:2: error: 100m \"\\x1b[2J10.5\": a unit or letters after the mark\n"
+            "<stdin>:3:2: error: 100m \"10\\x00.5\": not a mark\n"
+            "<stdin>:4:2: error: 100m \"\\xff\\xc2\\x9b1m\xc3\xa9\": a unit or letters after the "
+            "mark\n");
   const CliRun args = RunCli({"score", "--edition", "\x1b[2J"});
   EXPECT_EQ(args.err.find('\x1b'), std::string::npos) << args.err;
 }
@@ -149,15 +148,14 @@ TEST(Faults, RecordsBeyondTheSizeReadAreRefused) {
   EXPECT_EQ(beyond.status, 2);
   EXPECT_TRUE(beyond.out.empty());
   EXPECT_EQ(beyond.err,
-            "cescore: standard input: line 4: the record that begins here is longer than 16 MiB, "
-            "the most read\n");
+            "<stdin>:4: error: the record that begins on this line is longer than 16 MiB, the "
+            "most read\n");
 
   const std::string log = WriteTemporary("cescore_faults_long.txt", kLogLine + wide);
   const CliRun logRun = RunCli({"log", log});
   EXPECT_EQ(logRun.status, 2);
   EXPECT_TRUE(logRun.out.empty());
-  EXPECT_EQ(logRun.err,
-            "cescore: " + log + ": line 2: the line is longer than 16 MiB, the most read\n");
+  EXPECT_EQ(logRun.err, log + ":2: error: the line is longer than 16 MiB, the most read\n");
   std::remove(log.c_str());
 }
 

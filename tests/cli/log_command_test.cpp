@@ -1,5 +1,5 @@
 // cescore log on logs written by the programs' own save code, marks with quotes and commas
-// included.
+// included: one line per record, or one row per block that cescore score reads back.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -21,15 +21,21 @@ SYSTEMTIME Date(int year, int month, int day) {
   return date;
 }
 
-// Writes the log into a file of its own and runs "cescore log" on it.
-CliRun ConvertLogText(const std::string& log) {
+// Writes the log into a file of its own and runs "cescore log" on it, with the options given.
+CliRun ConvertLogText(const std::string& log, std::vector<std::string> options = {}) {
   char path[] = "/tmp/cescore_log_XXXXXX";
   const int fd = ::mkstemp(path);
   EXPECT_GE(fd, 0);
   EXPECT_EQ(::write(fd, log.data(), log.size()), static_cast<ssize_t>(log.size()));
   ::close(fd);
-  CliRun run = RunCli({"log", path});
+  options.insert(options.begin(), "log");
+  options.push_back(path);
+  CliRun run = RunCli(options);
   ::unlink(path);
+  // Reports name the file by the name given.
+  for (std::size_t at; (at = run.err.find(path)) != std::string::npos;) {
+    run.err.replace(at, std::string(path).size(), "LOG");
+  }
   return run;
 }
 
@@ -84,13 +90,65 @@ TEST(LogCommand, NamesTheLinesItCannotRead) {
                           block;
   const CliRun run = ConvertLogText(log);
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("line 1 is not a record of a score log"), std::string::npos);
-  for (const char* line : {"line 4 ", "line 5 ", "line 6 "}) {
-    EXPECT_NE(run.err.find(line), std::string::npos) << line;
+  std::string expectedErrors;
+  for (const int line : {1, 4, 5, 6}) {
+    expectedErrors += "LOG:" + std::to_string(line) + ": error: not a record of a score log\n";
   }
+  EXPECT_EQ(run.err, expectedErrors);
   EXPECT_EQ(run.out, CsvLines({"block,date,event,mark,points", "1,2006-05-21,200 m (sec),23.8,1000",
                                "1,2006-05-21,Total,,1000", "2,2006-05-21,200 m (sec),23.8,1000",
                                "2,2006-05-21,Total,,1000"}));
+}
+
+// One row per block under the codes of the edition that the labels name; a block of another
+// edition is left out, and one that the log does not close has no total.
+TEST(LogCommand, WideHasOneRowPerBlock) {
+  FakeSheetView first(kHeptathlonMetricEdition);
+  first.SetRow(0, u"13.5", u"1050");
+  first.SetRow(1, u"1.80", u"978");
+  first.SetRow(5, u"45,5 \"m\"", u"500");
+  first.SetTotalText(u"2028");
+  FakeSheetView empty(kHeptathlonMetricEdition);
+  FakeSheetView decathlon(kDecathlonEdition);
+  decathlon.SetRow(0, u"10.5", u"975");
+  FakeSheetView last(kHeptathlonMetricEdition);
+  last.SetRow(6, u"2:10", u"965");
+  last.SetTotalText(u"965");
+  std::string unclosed = ScoreLogBlock(kHeptathlonMetricEdition, last, Date(2024, 6, 2));
+  unclosed.resize(unclosed.rfind("\"06/02/2024/\",\"*"));  // no total line
+  const std::string log = ScoreLogBlock(kHeptathlonMetricEdition, empty, Date(2024, 6, 1)) +
+                          ScoreLogBlock(kHeptathlonMetricEdition, first, Date(2024, 6, 1)) +
+                          ScoreLogBlock(kDecathlonEdition, decathlon, Date(2024, 6, 1)) + unclosed;
+  const CliRun run = ConvertLogText(log, {"--wide"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, CsvLines({"date,100mH,HJ,SP,200m,LJ,JT,800m,Total", "2024-06-01,,,,,,,,0",
+                               "2024-06-01,13.5,1.80,,,,\"45,5 \"\"m\"\"\",,2028",
+                               "2024-06-02,,,,,,,2:10,"}));
+  EXPECT_EQ(run.err,
+            "LOG:7: error: the block that ends here holds events of another edition than the "
+            "first block's; it is left out\n");
+}
+
+// The wide CSV scores as it is, its Total computed again where it stands; a delimiter and line
+// ending chosen hold for both.
+TEST(LogCommand, WideIsWhatScoreReads) {
+  FakeSheetView sheet(kDecathlonEdition);
+  sheet.SetRow(0, u"10.5", u"975");
+  sheet.SetRow(1, u"23'5\"", u"846");
+  sheet.SetTotalText(u"1821");
+  const std::string log = ScoreLogBlock(kDecathlonEdition, sheet, Date(2006, 5, 21));
+  const CliRun wide = ConvertLogText(log, {"--wide", "-d", ";", "--lf"});
+  EXPECT_EQ(wide.status, 0) << wide.err;
+  EXPECT_EQ(wide.out,
+            "date;100m;LJ;SP;HJ;400m;110mH;DT;PV;JT;1500m;Total\n"
+            "2006-05-21;10.5;\"23'5\"\"\";;;;;;;;;1821\n");
+  const CliRun scored = RunCli({"score", "--edition", "tenscore"}, wide.out);
+  EXPECT_EQ(scored.status, 0) << scored.err;
+  EXPECT_EQ(scored.out,
+            "date;100m;100m points;LJ;LJ points;SP;SP points;HJ;HJ points;400m;400m points;110mH;"
+            "110mH points;DT;DT points;PV;PV points;JT;JT points;1500m;1500m points;Total;Day 1;"
+            "Day 2;Place\n"
+            "2006-05-21;10.5;975;\"23'5\"\"\";846;;;;;;;;;;;;;;;;;1821;1821;0;1\n");
 }
 
 }  // namespace

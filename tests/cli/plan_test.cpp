@@ -126,4 +126,24 @@ TEST(Plan, SaysWhatItPlans) {
   }
 }
 
+// A mark of few points is planned with, and warned of; a results sheet's word is an event
+// done without points.
+TEST(Plan, WarnsOfFewPointsAndTakesTheSheetsWords) {
+  const CliRun run = RunCli(
+      {"plan", "--edition", "heptathlon", "--target", "6000", "100mH=13.5", "LJ=6.1", "HJ=NM"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err,
+            "cescore plan: warning: LJ: \"6.1\": 0 points, fewer than 100 (--units "
+            "metric?)\n");
+  EXPECT_EQ(run.out,
+            "100mH  13.5       1050 points\n"
+            "HJ     NM            0 points\n"
+            "LJ     6.1           0 points\n"
+            "1050 points scored, 4950 to go: 1238 points in each event left.\n"
+            "SP     67' 6\"\n"
+            "200m   21.46\n"
+            "JT     227' 5.75\"\n"
+            "800m   1:52.43\n");
+}
+
 }  // namespace
