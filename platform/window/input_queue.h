@@ -30,4 +30,9 @@ void BlockUntilInput();
 bool WaitUntilIdle(std::chrono::milliseconds timeout);
 void ClearInput();
 
+// UI thread: whether Tab (backwards: Shift+Tab) pressed now would take the focus round from the
+// last stop of its window to the first, so that a host with controls of its own around the
+// screen can hand the key to them instead.
+bool TabLeavesFocusedWindow(bool backwards);
+
 }  // namespace handheld

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "window/input_queue.h"
 #include "window/window_state.h"
 
 namespace handheld::wm {
@@ -31,11 +32,15 @@ bool IsTabStop(HWND hwnd) {
   return (SendMessageW(hwnd, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) != 0;
 }
 
-}  // namespace
+// The next stop from the focus in that direction, and whether reaching it goes round the end.
+struct TabStep {
+  HWND stop = nullptr;
+  bool wraps = false;
+};
 
-void MoveFocusToNextTabStop(HWND from, bool backwards) {
+TabStep NextTabStop(HWND from, bool backwards) {
   const Window* top = Find(TopLevelOf(from));
-  if (top == nullptr) return;
+  if (top == nullptr) return {};
   std::vector<HWND> order;
   AppendDescendants(*top, order);
   if (backwards) std::reverse(order.begin(), order.end());
@@ -43,11 +48,32 @@ void MoveFocusToNextTabStop(HWND from, bool backwards) {
   const auto focus = std::find(order.begin(), order.end(), GetFocus());
   const std::size_t start = focus == order.end() ? 0 : (focus - order.begin()) + 1;
   for (std::size_t step = 0; step < order.size(); ++step) {
-    HWND candidate = order[(start + step) % order.size()];
+    const std::size_t at = start + step;
+    HWND candidate = order[at % order.size()];
     if (!IsTabStop(candidate)) continue;
-    if (candidate != GetFocus()) SetFocus(candidate);
-    return;
+    return {candidate, focus != order.end() && at >= order.size()};
   }
+  return {};
+}
+
+}  // namespace
+
+void MoveFocusToNextTabStop(HWND from, bool backwards) {
+  const TabStep step = NextTabStop(from, backwards);
+  if (step.stop != nullptr && step.stop != GetFocus()) SetFocus(step.stop);
+}
+
+bool TabStepWraps(HWND from, bool backwards) {
+  return NextTabStop(from, backwards).wraps;
 }
 
 }  // namespace handheld::wm
+
+namespace handheld {
+
+bool TabLeavesFocusedWindow(bool backwards) {
+  const HWND focus = GetFocus();
+  return focus != nullptr && wm::TabStepWraps(focus, backwards);
+}
+
+}  // namespace handheld

@@ -103,5 +103,7 @@ RECT VisibleArea(HWND hwnd);
 // Keyboard navigation (keyboard_navigation.cpp): the focus moves to the next (or previous)
 // tab stop of the top-level window that holds `from`.
 void MoveFocusToNextTabStop(HWND from, bool backwards);
+// Whether Tab (or Shift+Tab) from the focus would go round to the other end of the window.
+bool TabStepWraps(HWND from, bool backwards);
 
 }  // namespace handheld::wm

@@ -1,4 +1,5 @@
 // Focus, capture, and input routed from the headless screen to windows.
+#include "window/window_state.h"
 #include "window_fixture.h"
 
 namespace window_test {
@@ -185,6 +186,40 @@ TEST_F(InputTest, CloseAsksTheMainWindowWhichTheDefaultProcedureDestroys) {
   EXPECT_EQ(LogOf({WM_CLOSE}), (std::vector<Message>{{main_, WM_CLOSE, 0, 0}}));
   EXPECT_FALSE(IsWindow(main_));
   EXPECT_TRUE(IsWindow(tool));
+}
+
+// Whether a Tab from the focus goes round the window's end, which lets a page hand the key on:
+// only from the last stop forwards and from the first backwards; stops hidden or without
+// WS_TABSTOP do not count.
+TEST_F(WindowTest, TabStepWrapsOnlyFromTheLastStopOrBackwardsFromTheFirst) {
+  const HWND main = TopLevel(CW_USEDEFAULT, 0, CW_USEDEFAULT, 0);
+  const DWORD stop = WS_VISIBLE | WS_TABSTOP;
+  const HWND first = Child(main, 0, 0, 20, 20, stop);
+  Child(main, 20, 0, 20, 20, WS_VISIBLE);  // no stop
+  const HWND middle = Child(main, 40, 0, 20, 20, stop);
+  const HWND last = Child(main, 60, 0, 20, 20, stop);
+  Child(main, 80, 0, 20, 20, WS_TABSTOP);  // hidden
+  struct Case {
+    HWND focus;
+    bool backwards;
+    bool wraps;
+  };
+  for (const Case& c :
+       {Case{first, false, false}, Case{middle, false, false}, Case{last, false, true},
+        Case{first, true, true}, Case{middle, true, false}, Case{last, true, false}}) {
+    SetFocus(c.focus);
+    EXPECT_EQ(handheld::wm::TabStepWraps(c.focus, c.backwards), c.wraps)
+        << (c.focus == first    ? "first"
+            : c.focus == middle ? "middle"
+                                : "last")
+        << (c.backwards ? " backwards" : " forwards");
+  }
+  // Alone, a stop wraps onto itself both ways.
+  ShowWindow(first, SW_HIDE);
+  ShowWindow(middle, SW_HIDE);
+  SetFocus(last);
+  EXPECT_TRUE(handheld::wm::TabStepWraps(last, false));
+  EXPECT_TRUE(handheld::wm::TabStepWraps(last, true));
 }
 
 }  // namespace

@@ -69,3 +69,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void handheld_post_input(int kind, int x, int y,
   event.ch = static_cast<char16_t>(ch);
   handheld::PostInput(event);
 }
+
+// Whether Tab (backwards: Shift+Tab) would take the focus round from the last control of the
+// program's window to its first: the page then lets the key leave the canvas.
+extern "C" EMSCRIPTEN_KEEPALIVE int handheld_tab_leaves(int backwards) {
+  return handheld::TabLeavesFocusedWindow(backwards != 0) ? 1 : 0;
+}
