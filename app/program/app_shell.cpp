@@ -5,6 +5,7 @@
 #include "app/log/score_log.h"
 #include "app/program/resource_ids.h"
 #include "app/program/score_sheet_instance.h"
+#include "app/program/working_sheet_store.h"
 #include "aygshell.h"
 
 HINSTANCE ProgramInstance;
@@ -54,6 +55,7 @@ int StartUp(HINSTANCE instance) {
   CreateMenuBar(instance);
   CreateSheetControls(instance, MainWindow, edition, BackgroundBrush);
   StartScoreSheet(edition, SheetControlsView());
+  RestoreWorkingSheet(edition, SheetControlsView(), *ProgramScoreSheet());
   SetScoreLogContext({instance, MainWindow, &edition, &SheetControlsView()});
   return 0;
 }

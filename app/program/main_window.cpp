@@ -4,6 +4,7 @@
 #include "app/program/app_shell.h"
 #include "app/program/resource_ids.h"
 #include "app/program/score_sheet_instance.h"
+#include "app/program/working_sheet_store.h"
 #include "aygshell.h"
 
 namespace {
@@ -17,6 +18,9 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     const ControlTag tag =
         notification == 0 && sender != nullptr ? GetWindowLongW(sender, GWL_USERDATA) : 0;
     sheet->OnCommand(notification, tag);
+    if (notification == 0 || notification == EN_CHANGE) {
+      KeepWorkingSheet(ProgramEdition(), SheetControlsView(), *sheet);
+    }
   }
   if (notification == EN_SETFOCUS) {
     SHSipPreference(window, SIP_UP);
@@ -31,6 +35,7 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case IDM_SAVE:
       return SaveScoreLog();
     case IDM_EXIT:
+      ForgetWorkingSheet();
       PostQuitMessage(0);
       return 0;
     case IDM_ABOUT:
