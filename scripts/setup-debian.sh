@@ -21,6 +21,8 @@ test_packages=(
 )
 web_packages=(emscripten chromium)
 command -v node >/dev/null 2>&1 || web_packages+=(nodejs)
+# npm installs the browser tests' pinned tools (scripts/install-web-test-tools.sh).
+command -v npm >/dev/null 2>&1 || web_packages+=(npm)
 case ${1:-all} in
   run) packages=("${run_packages[@]}") ;;
   package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;

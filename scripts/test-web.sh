@@ -15,5 +15,4 @@ export WEB_TEST_OUTPUT=$root/build-web/test-output
 export CESCORE=$root/build-web/host/cli/cescore
 export MEET_GENERATOR=$root/build-web/host/meet_generator
 export AXE_CORE=$root/build-web/test-tools/node_modules/axe-core/axe.min.js
-node --test "$root/tests/web/browser_test.js" "$root/tests/web/meet_test.js" \
-  "$root/tests/web/meet_csv_test.js"
+node --test "$root"/tests/web/*_test.js

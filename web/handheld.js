@@ -1,6 +1,8 @@
 // The page around one program: shows its 240 x 320 screen in the canvas at the largest whole
-// scale that fits, turns taps and keys into the handheld's input, keeps the program's log in
-// the browser's storage, and offers to start the program again once it has ended.
+// scale that fits (or, where that would be small, the largest scale), turns taps and keys into
+// the handheld's input, keeps the program's log and its working sheet in the browser's
+// storage, offers to start the program again once it has ended, and switches between the
+// screen and the full-size sheet (web/full_sheet.js).
 'use strict';
 
 (() => {
@@ -98,23 +100,33 @@
   window.handheldIdle = () => module !== null && waiting !== null && timings.frames > 0;
 
   const screenBox = document.getElementById('screen-box');
+  const smallNote = document.getElementById('small-note');
 
   // The largest whole number of device pixels per screen pixel that fits the free space, and
-  // the canvas placed on whole device pixels: each screen pixel a square of them.
+  // the canvas placed on whole device pixels: each screen pixel a square of them. Where that
+  // would leave the screen below 1.5 CSS pixels per screen pixel (a small window, or browser
+  // zoom), the largest scale that fits, drawn smoothly.
+  const kSmallestCrisp = 1.5;
   function fitCanvas() {
+    if (stage.hidden) return;
     const ratio = window.devicePixelRatio || 1;
     const free = stage.getBoundingClientRect();
-    const width = Math.max(free.width, 1) * ratio;
-    const height = Math.max(window.innerHeight - free.top - footerHeight(), 1) * ratio;
-    const scale = Math.max(
-        1, Math.floor(Math.min(width / kScreenWidth, height / kScreenHeight)));
+    const cssWidth = Math.max(free.width, 1);
+    const cssHeight = Math.max(window.innerHeight - free.top - footerHeight(), 1);
+    const fits = Math.min(cssWidth / kScreenWidth, cssHeight / kScreenHeight);
+    let scale = Math.max(1, Math.floor(fits * ratio));  // device pixels per screen pixel
+    const smooth = scale / ratio < kSmallestCrisp && fits * ratio > scale;
+    if (smooth) scale = fits * ratio;
     screenBox.style.width = `${(kScreenWidth * scale) / ratio}px`;
     screenBox.style.height = `${(kScreenHeight * scale) / ratio}px`;
     const box = screenBox.getBoundingClientRect();
     const dx = (Math.round(box.left * ratio) - box.left * ratio) / ratio;
     const dy = (Math.round(box.top * ratio) - box.top * ratio) / ratio;
     canvas.style.transform = `translate(${dx}px, ${dy}px) scale(${scale / ratio})`;
-    canvas.dataset.scale = String(scale);
+    canvas.classList.toggle('smooth', smooth);
+    canvas.dataset.scale = smooth ? scale.toFixed(3) : String(scale);
+    // Below 1.5 CSS pixels a screen pixel the page points to the full-size sheet.
+    smallNote.hidden = scale / ratio >= kSmallestCrisp;
   }
 
   function footerHeight() {
@@ -177,33 +189,83 @@
     ended() {
       module = null;
       waiting = null;
+      running = false;
       canvas.classList.add('ended');
       endedNote.hidden = false;
       restart.focus();
     },
-    async appendToLog(name, bytes) {
-      try {
-        const kept = await appendToLog(name, bytes);
-        if (kept) {
-          refreshDownload();
-          if (saves) saves.postMessage(name);
-        }
-        return kept;
-      } catch (error) {
-        return false;
-      }
+    appendToLog: saveToLog,
+    // The working sheet as the program keeps it (null: forget it).
+    keepSheet(json) {
+      keptByProgram = json;
+      sheetStore.writeText(json);
+    },
+    // A text of the sheet kept when the program started: row -1 the total, column -1 the page.
+    keptText(row, column) {
+      const sheet = startSheet;
+      if (!sheet) return null;
+      if (row === -1) return typeof sheet.total === 'string' ? sheet.total : null;
+      if (column === -1) return String(sheet.page === 1 ? 1 : 0);
+      const cells = Array.isArray(sheet.rows) ? sheet.rows[row] : null;
+      const value = cells ? cells[column === 1 ? 0 : 1] : null;
+      return typeof value === 'string' ? value : null;
     },
   };
 
-  function start() {
-    endedNote.hidden = true;
-    canvas.classList.remove('ended');
-    waiting = null;
-    performance.mark('program-loading');
-    window.HandheldProgram({
+  async function saveToLog(name, bytes) {
+    try {
+      const kept = await appendToLog(name, bytes);
+      if (kept) {
+        refreshDownload();
+        if (saves) saves.postMessage(name);
+      }
+      return kept;
+    } catch (error) {
+      return false;
+    }
+  }
+
+  // ---- The working sheet, kept as it is typed in either view ----
+
+  const kSheetKey = `handheld-sheet:${program}`;
+  const sheetStore = {
+    readText() {
+      try {
+        return localStorage.getItem(kSheetKey);
+      } catch (error) {
+        return null;
+      }
+    },
+    read() {
+      const json = this.readText();
+      try {
+        return json ? JSON.parse(json) : null;
+      } catch (error) {
+        return null;
+      }
+    },
+    writeText(json) {
+      try {
+        if (json === null) localStorage.removeItem(kSheetKey);
+        else localStorage.setItem(kSheetKey, json);
+      } catch (error) {
+        // A full or refused storage keeps the sheet on the page only.
+      }
+    },
+    write(sheet) {
+      this.writeText(sheet === null ? null : JSON.stringify(sheet));
+    },
+  };
+  let startSheet = null;     // the kept sheet the running program started from
+  let keptByProgram = null;  // what the running program kept last
+
+  // An instance of the program's module from the module compiled as the page loaded (every
+  // start reuses it). Without `run`, main does not run: the full-size sheet's arithmetic only.
+  function instantiate(run, handheld) {
+    return window.HandheldProgram({
       thisProgram: program,
-      onRuntimeInitialized: () => performance.mark('program-started'),
-      // The module compiled as the page loaded (a second start reuses it).
+      noInitialRun: !run,
+      onRuntimeInitialized: () => run && performance.mark('program-started'),
       instantiateWasm: (imports, receive) => {
         window.handheldModule
             .then((compiled) => WebAssembly.instantiate(compiled, imports)
@@ -211,11 +273,31 @@
             .catch((error) => console.error(`${program} cannot start: ${error}`));
         return {};
       },
-      handheld: glue,
+      handheld,
       print: (text) => console.log(text),
       printErr: (text) => console.error(text),
-    }).then((instance) => {
-      module = instance;
+    });
+  }
+
+  let running = false;  // a program is running or starting
+  let generation = 0;   // which start the glue's calls belong to
+  function start() {
+    endedNote.hidden = true;
+    canvas.classList.remove('ended');
+    waiting = null;
+    module = null;
+    running = true;
+    const mine = ++generation;
+    startSheet = sheetStore.read();
+    keptByProgram = sheetStore.readText();
+    performance.mark('program-loading');
+    // A program left behind by a newer start no longer reaches the page.
+    const own = Object.fromEntries(Object.entries(glue).map(([name, f]) => [name, (...args) => {
+      if (mine !== generation) return name === 'nextInput' ? new Promise(() => {}) : undefined;
+      return f(...args);
+    }]));
+    instantiate(true, own).then((instance) => {
+      if (mine === generation) module = instance;
     });
   }
 
@@ -268,12 +350,19 @@
   }
 
   // Keys go to the program unless a link or button of the page has the focus.
-  const forProgram = (event) =>
-      module !== null && (event.target === canvas || event.target === document.body);
+  const forProgram = (event) => module !== null && body.dataset.view !== 'sheet' &&
+                                 (event.target === canvas || event.target === document.body);
 
   document.addEventListener('keydown', (event) => {
     if (!forProgram(event)) return;
+    // From the page itself Tab goes through the page's links and buttons.
+    if (event.key === 'Tab' && event.target !== canvas) return;
     const key = kVirtualKeys[event.key];
+    // Tab past the program's last control (or Shift+Tab before its first) leaves the canvas.
+    if (event.key === 'Tab' && event.target === canvas &&
+        module._handheld_tab_leaves(event.shiftKey ? 1 : 0)) {
+      return;
+    }
     if (key !== undefined) {
       event.preventDefault();
       post(Input.keyDown, 0, 0, key);
@@ -286,7 +375,7 @@
   });
   document.addEventListener('keyup', (event) => {
     const key = kVirtualKeys[event.key];
-    if (!forProgram(event) || key === undefined) return;
+    if (!forProgram(event) || key === undefined || event.key === 'Tab') return;
     event.preventDefault();
     post(Input.keyUp, 0, 0, key);
   });
@@ -323,17 +412,111 @@
     }
   }
 
+  // ---- The two views: the handheld screen and the full-size sheet ----
+
+  const sheetRoot = document.getElementById('sheet');
+  const viewSwitch = document.getElementById('switch');
+  const bar = document.getElementById('bar');
+  const footer = document.getElementById('footer');
+  const toSheet = document.getElementById('to-sheet');
+  const kViewKey = 'handheld-view';
+  let fullSheet = null;
+  let scoring = null;  // the module instance that serves the full-size sheet
+
+  // A phone, or a window where the screen would be drawn below 1.5 CSS pixels a screen pixel,
+  // opens on the full-size sheet; a choice made with the switch is kept.
+  function firstView() {
+    let chosen = null;
+    try {
+      chosen = localStorage.getItem(kViewKey);
+    } catch (error) {
+      chosen = null;
+    }
+    if (chosen === 'screen' || chosen === 'sheet') return chosen;
+    const free = Math.min(window.innerWidth / kScreenWidth,
+                          (window.innerHeight - 80) / kScreenHeight);
+    const phone = window.matchMedia('(pointer: coarse)').matches &&
+                  window.matchMedia('(max-width: 720px)').matches;
+    return phone || free < kSmallestCrisp ? 'sheet' : 'screen';
+  }
+
+  async function showView(view, {remember = false, focus = false} = {}) {
+    if (remember) {
+      try {
+        localStorage.setItem(kViewKey, view);
+      } catch (error) {
+        // not kept
+      }
+    }
+    const onSheet = view === 'sheet';
+    body.dataset.view = view;
+    stage.hidden = onSheet;
+    sheetRoot.hidden = !onSheet;
+    toSheet.hidden = onSheet;
+    viewSwitch.textContent = onSheet ? 'Show the handheld screen' : 'Show the full-size sheet';
+    // Above the sheet; below the screen, beside the links, where it takes no height from it.
+    if (onSheet) bar.append(viewSwitch);
+    else footer.prepend(viewSwitch);
+    if (onSheet) {
+      if (!scoring) scoring = instantiate(false, {});
+      const instance = await scoring;
+      if (!fullSheet) {
+        fullSheet = window.createFullSheet(sheetRoot, instance, {store: sheetStore, timings, save: (bytes) =>
+            saveToLog(logName, bytes)});
+      }
+      fullSheet.refresh();
+      if (focus) fullSheet.focusFirst();
+      markShown();
+    } else {
+      fitCanvas();
+      // The sheet changed since the program kept it (in the other view or another tab): the
+      // program starts again from the kept sheet.
+      if (!running || sheetStore.readText() !== keptByProgram) start();
+      if (focus) canvas.focus({preventScroll: true});
+    }
+  }
+
+  viewSwitch.addEventListener('click', () => {
+    const next = body.dataset.view === 'sheet' ? 'screen' : 'sheet';
+    showView(next, {remember: true, focus: true});
+  });
+  toSheet.addEventListener('click', (event) => {
+    event.preventDefault();
+    showView('sheet', {remember: true, focus: true});
+  });
+
+  // Another tab of the same program changed the kept sheet.
+  window.addEventListener('storage', (event) => {
+    if (event.key === kSheetKey && fullSheet && body.dataset.view === 'sheet') fullSheet.refresh();
+  });
+
   // ---- Start ----
 
-  restart.addEventListener('click', start);
-  window.addEventListener('resize', fitCanvas);
-  fitCanvas();
-  watchPixelRatio();
-  start();
-  // What the first frame does not need waits for it.
-  afterFirstFrame = () => {
+  // What the first frame (or the full-size sheet) does not need waits for it.
+  let shownOnce = false;
+  function markShown() {
+    if (shownOnce) return;
+    shownOnce = true;
+    setTimeout(afterShown, 0);
+  }
+  afterFirstFrame = markShown;
+  function afterShown() {
     refreshDownload();
     if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
-    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
-  };
+    if (!('serviceWorker' in navigator)) return;
+    // The worker keeps this program's files for use without a network.
+    navigator.serviceWorker.register('sw.js')
+        .then(() => navigator.serviceWorker.ready)
+        .then((registration) => registration.active &&
+                                registration.active.postMessage({keep: program}))
+        .catch(() => {});
+  }
+
+  restart.addEventListener('click', () => {
+    sheetStore.writeText(null);
+    start();
+  });
+  window.addEventListener('resize', fitCanvas);
+  watchPixelRatio();
+  showView(firstView());
 })();

@@ -1,5 +1,8 @@
 // A small static server for the built site: node web/serve.js [site dir] [port]
-// Serves on 127.0.0.1 only. Also used by the browser tests, which start and stop it.
+// Serves on 127.0.0.1 only. Also used by the browser tests, which start and stop it. Answers
+// If-Modified-Since with 304 as static servers do. With {plain: true} it sends no
+// Cache-Control, as Python's http.server and nginx by default do, so that the browser keeps
+// old files for a while by its own rule; onRequest(path, status, bytes) hears of every answer.
 'use strict';
 
 const fs = require('fs');
@@ -17,7 +20,7 @@ const kTypes = {
   '.txt': 'text/plain; charset=utf-8',
 };
 
-function serveSite(root, port, host = '127.0.0.1') {
+function serveSite(root, port, host = '127.0.0.1', {plain = false, onRequest = () => {}} = {}) {
   const base = path.resolve(root);
   const server = http.createServer((request, response) => {
     if (request.method !== 'GET' && request.method !== 'HEAD') {
@@ -37,17 +40,35 @@ function serveSite(root, port, host = '127.0.0.1') {
       response.writeHead(404).end();
       return;
     }
-    fs.readFile(file, (error, data) => {
-      if (error) {
+    fs.stat(file, (statError, stat) => {
+      if (statError || !stat.isFile()) {
+        onRequest(name, 404, 0);
         response.writeHead(404, {'Content-Type': 'text/plain'}).end('not found\n');
         return;
       }
-      response.writeHead(200, {
-        'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream',
-        'Content-Length': data.length,
-        'Cache-Control': 'no-cache',
+      const modified = new Date(Math.floor(stat.mtimeMs / 1000) * 1000);
+      const since = Date.parse(request.headers['if-modified-since'] || '');
+      const headers = {'Last-Modified': modified.toUTCString()};
+      if (!plain) headers['Cache-Control'] = 'no-cache';
+      if (!Number.isNaN(since) && modified.getTime() <= since) {
+        onRequest(name, 304, 0);
+        response.writeHead(304, headers).end();
+        return;
+      }
+      fs.readFile(file, (error, data) => {
+        if (error) {
+          onRequest(name, 404, 0);
+          response.writeHead(404, {'Content-Type': 'text/plain'}).end('not found\n');
+          return;
+        }
+        onRequest(name, 200, data.length);
+        response.writeHead(200, {
+          'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream',
+          'Content-Length': data.length,
+          ...headers,
+        });
+        response.end(request.method === 'HEAD' ? undefined : data);
       });
-      response.end(request.method === 'HEAD' ? undefined : data);
     });
   });
   return new Promise((resolve, reject) => {

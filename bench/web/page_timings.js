@@ -3,7 +3,9 @@
 //   - the first drawn frame of tenscore.html, against a static web calculator showing its data
 //     (calculator.html) and a page that only fills a canvas (canvas_floor.html);
 //   - the bytes of one program as a server sends them compressed (gzip -9, brotli);
-//   - a tap on a to-points button: from the page's pointerup to the repainted canvas.
+//   - a tap on a to-points button: from the page's pointerup to the repainted canvas; and a tap
+//     on a Score button of the full-size sheet, from its click to the row, the total and the
+//     kept sheet updated.
 //   node bench/web/page_timings.js [RUNS]      (after bash scripts/build-web.sh)
 'use strict';
 
@@ -94,6 +96,24 @@ async function main() {
           'window.handheldTimings.lastFrame - window.handheldTimings.lastInput'));
     }
 
+    // The same on the full-size sheet.
+    await page.evaluate(`document.getElementById('switch').click()`);
+    await page.waitUntil(`document.getElementById('mark-0') !== null`);
+    const score = await page.evaluate(`(() => {
+      const m = document.getElementById('mark-0');
+      m.value = '10.5';
+      m.dispatchEvent(new Event('input'));
+      const r = document.querySelector('.score').getBoundingClientRect();
+      return [r.left + r.width / 2, r.top + r.height / 2];
+    })()`);
+    const sheetTaps = [];
+    for (let i = 0; i < Math.max(kRuns, 50); ++i) {
+      await page.click(...score);
+      sheetTaps.push(await page.evaluate(
+          'window.handheldTimings.sheetShown - window.handheldTimings.sheetInput'));
+    }
+    await page.evaluate(`localStorage.clear()`);
+
     const program = compressedSizes(['tenscore.html', 'tenscore.js', 'tenscore.wasm']);
     const t = Object.fromEntries(Object.entries(times).map(([k, v]) => [k, median(v)]));
     console.log(`runs: ${kRuns}, medians in ms from the start of navigation`);
@@ -105,6 +125,9 @@ async function main() {
                 `brotli ${program.brotli}`);
     console.log(`tap (pointerup) to the repainted canvas: median ${median(taps).toFixed(3)} ms, ` +
                 `max ${Math.max(...taps).toFixed(3)} ms over ${taps.length} taps`);
+    console.log(`tap on Score (full-size sheet) to the row and total shown: median ` +
+                `${median(sheetTaps).toFixed(3)} ms, max ${Math.max(...sheetTaps).toFixed(3)} ms ` +
+                `over ${sheetTaps.length} taps`);
   } finally {
     await browser.close();
     server.close();

@@ -102,6 +102,14 @@ describe('the programs in the browser', () => {
     fs.rmSync(downloads, {recursive: true, force: true});
   });
 
+  // The working sheet each program keeps across loads: sessions compared with the desktop's
+  // start from an empty one.
+  const forgetSheets = () => page.evaluate(`(() => {
+    for (const key of Object.keys(localStorage)) {
+      if (key.startsWith('handheld-sheet:')) localStorage.removeItem(key);
+    }
+  })()`);
+
   function assertNoErrors() {
     const bad = page.console.filter((line) => /^(error|assert|exception)/.test(line));
     assert.deepStrictEqual(bad, []);
@@ -169,6 +177,7 @@ describe('the programs in the browser', () => {
     const expected = session.playHeadless(kTools, 'tenscore', tenscore.logName, saveSteps,
                                           {logBlocked: true});
     const before = fs.readFileSync(path.join(downloads, tenscore.logName));
+    await forgetSheets();
     const refusing = await browser.newPage();
     try {
       await refusing.send('Page.addScriptToEvaluateOnNewDocument', {source: `
@@ -206,6 +215,7 @@ describe('the programs in the browser', () => {
     const pages = [await browser.newPage(), await browser.newPage()];
     try {
       for (const [i, mark] of ['10.5', '11.25'].entries()) {
+        await forgetSheets();
         await pages[i].goto(`${origin}/tenscore.html`);
         await session.playInBrowser(pages[i], fill(mark));
       }
@@ -232,15 +242,20 @@ describe('the programs in the browser', () => {
     }
   });
 
-  test('the screen takes the largest whole scale of device pixels that fits', async () => {
-    // viewport width, height (CSS pixels), device pixel ratio, the scale that fits
+  test('the screen takes the largest whole scale of device pixels that fits, or where that ' +
+       'is below 1.5 CSS pixels the largest scale that fits; zoom makes it larger', async () => {
+    // viewport width, height (CSS pixels), device pixel ratio, the whole scale that fits
+    // (device pixels a screen pixel), or null where that would be below 1.5 CSS pixels
     const cases = [
-      [1280, 800, 1, 2], [390, 844, 3, 4], [360, 640, 2, 3], [1920, 1080, 1.25, 4],
-      [200, 300, 1, 1],
+      [1280, 800, 1, 2], [390, 844, 2, 3], [360, 640, 2, 3], [1920, 1200, 1.25, 4],
+      [390, 844, 3, null], [200, 300, 1, null],
+      // a window of 1280 x 800 zoomed to 200 % and 300 %
+      [640, 400, 2, null], [427, 267, 3, null],
     ];
     const sized = await browser.newPage();
     try {
       await sized.goto(`${origin}/tenscore.html`);
+      const devicePixels = {};
       for (const [width, height, ratio, scale] of cases) {
         await sized.send('Emulation.setDeviceMetricsOverride',
                          {width, height, deviceScaleFactor: ratio, mobile: false});
@@ -248,21 +263,35 @@ describe('the programs in the browser', () => {
         const shown = await sized.waitUntil(`new Promise((resolve) => requestAnimationFrame(() => {
           const c = document.getElementById('screen');
           const r = c.getBoundingClientRect();
+          const stage = document.getElementById('stage').getBoundingClientRect();
+          const footer = document.getElementById('footer').getBoundingClientRect();
           if (window.innerWidth !== ${width} || window.devicePixelRatio !== ${ratio}) resolve(null);
           resolve({scale: Number(c.dataset.scale), width: r.width, height: r.height,
-                   pixels: [c.width, c.height]});
+                   freeWidth: stage.width, freeHeight: innerHeight - stage.top - footer.height - 8,
+                   smooth: c.classList.contains('smooth'), pixels: [c.width, c.height]});
         }))`);
-        const label = `${width} x ${height} at ${ratio}`;
-        assert.strictEqual(shown.scale, scale, label);
-        // Layout keeps sizes in 1/64 CSS pixels; the canvas snaps to whole device pixels.
-        assert.ok(Math.abs(shown.width * ratio - 240 * scale) < 0.5, label);
-        assert.ok(Math.abs(shown.height * ratio - 320 * scale) < 0.5, label);
+        const label = `${width} x ${height} at ${ratio}: ${JSON.stringify(shown)}`;
+        devicePixels[`${width}x${height}@${ratio}`] = shown.width * ratio;
+        if (scale !== null) {
+          assert.strictEqual(shown.scale, scale, label);
+          assert.ok(!shown.smooth, label);
+          // Layout keeps sizes in 1/64 CSS pixels; the canvas snaps to whole device pixels.
+          assert.ok(Math.abs(shown.width * ratio - 240 * scale) < 0.5, label);
+          assert.ok(Math.abs(shown.height * ratio - 320 * scale) < 0.5, label);
+        } else {
+          assert.ok(shown.smooth && shown.scale / ratio < 1.5, label);
+          // As large as the room allows: it fills the free width or height.
+          assert.ok(Math.abs(shown.width - shown.freeWidth) < 1 ||
+                        Math.abs(shown.height - shown.freeHeight) < 1, label);
+        }
         assert.deepStrictEqual(shown.pixels, [240, 320], label);
       }
+      assert.ok(devicePixels['640x400@2'] > devicePixels['1280x800@1'], 'zoom 200 %');
+      assert.ok(devicePixels['427x267@3'] > devicePixels['1280x800@1'], 'zoom 300 %');
 
       // On the screen every handheld pixel is a square of scale x scale device pixels of its
       // colour: no smoothing, no seam.
-      const [width, height, ratio, scale] = cases[1];
+      const [width, height, ratio, scale] = cases[1];  // whole: 3 device pixels at 2
       await sized.send('Emulation.setDeviceMetricsOverride',
                        {width, height, deviceScaleFactor: ratio, mobile: false});
       await sized.waitUntil(`new Promise((resolve) => requestAnimationFrame(
@@ -314,8 +343,11 @@ describe('the programs in the browser', () => {
   });
 
   test('with the server gone, every page loads and its program starts', async () => {
-    await page.goto(`${origin}/tenscore.html`);
-    await page.waitUntil('navigator.serviceWorker.controller !== null');
+    await page.goto(`${origin}/`);
+    await page.evaluate(`document.getElementById('keep-all').click()`);
+    await page.waitUntil(`/All \\d+ programs are kept/.test(
+        document.getElementById('keep-status').textContent)`, 60000);
+    await forgetSheets();
     const closed = new Promise((resolve) => server.close(resolve));
     server.closeAllConnections();
     await closed;

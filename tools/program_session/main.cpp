@@ -34,6 +34,11 @@ std::string Utf8(const char16_t* text) {
 int Facts() {
   const Edition& edition = ProgramEdition();
   std::printf("%s\n%s\n", Utf8(edition.title).c_str(), Utf8(edition.logFileName).c_str());
+  // The events, in the sheet's order, one line.
+  for (int row = 0; row < edition.eventCount; ++row) {
+    std::printf("%s%s", row > 0 ? ", " : "", Utf8(edition.events[row].label).c_str());
+  }
+  std::printf("\n");
   return 0;
 }
 

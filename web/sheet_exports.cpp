@@ -1,0 +1,202 @@
+// The full-size sheet's arithmetic, for the page's script (web/full_sheet.js): the page keeps
+// its fields in a sheet held here, and every number and text it shows comes from the same
+// code as the handheld screen's: the points of a mark (the row's to-points button), the
+// total, the mark needed for typed points, the hint for a mark written oddly, and the block
+// that File > Save appends to the log.
+// Texts go both ways as UTF-8; a text returned stays valid until the next call of the same
+// function.
+#include <emscripten.h>
+
+#include <string>
+#include <vector>
+
+#include "app/log/log_block.h"
+#include "app/program/app_shell.h"
+#include "app/sheet/score_sheet.h"
+#include "handheld/utf8.h"
+#include "scoring/edition_marks.h"
+#include "scoring/row_calculations.h"
+#include "scoring/strict_mark.h"
+#include "windows.h"
+
+namespace {
+
+// The sheet as the page has it: the label, mark and points of every row, and the total.
+class PageSheetView final : public SheetView {
+ public:
+  explicit PageSheetView(const Edition& edition)
+      : edition_(edition), rows_(static_cast<std::size_t>(edition.eventCount)) {}
+
+  std::u16string CellText(int row, SheetColumn column) const override {
+    if (!Valid(row)) return {};
+    if (column == ColLabel) return edition_.events[row].label;
+    if (column == ColPerformance) return rows_[row].mark;
+    if (column == ColPoints) return rows_[row].points;
+    return {};
+  }
+  void SetCellText(int row, SheetColumn column, const std::u16string& text) override {
+    if (!Valid(row)) return;
+    if (column == ColPerformance) rows_[row].mark = text;
+    if (column == ColPoints) rows_[row].points = text;
+  }
+  std::u16string TotalText() const override { return total_; }
+  void SetTotalText(const std::u16string& text) override { total_ = text; }
+  // The page shows every row at once and has no page toggle.
+  void ShowRow(int /*row*/, bool /*shown*/) override {}
+  void SetToggleCaption(const std::u16string& /*text*/) override {}
+
+ private:
+  struct Row {
+    std::u16string mark;
+    std::u16string points;
+  };
+  bool Valid(int row) const { return row >= 0 && row < edition_.eventCount; }
+
+  const Edition& edition_;
+  std::vector<Row> rows_;
+  std::u16string total_ = u"0";
+};
+
+struct PageSheet {
+  PageSheetView view{ProgramEdition()};
+  ScoreSheet sheet{ProgramEdition(), view};
+};
+
+PageSheet& Sheet() {
+  static PageSheet sheet;
+  return sheet;
+}
+
+bool ValidRow(int row) {
+  return row >= 0 && row < ProgramEdition().eventCount;
+}
+
+void AppendJsonText(std::string& out, std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out += '"';
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20) {
+      out += "\\u00";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+}
+
+const char* Returned(std::string& slot, std::string text) {
+  slot = std::move(text);
+  return slot.c_str();
+}
+
+}  // namespace
+
+extern "C" {
+
+// {"title", "log", "units": "US" | "Metric", "rowsPerPage", "pageToggle", "events":
+// [{"label", "kind": "track" | "field"}]}
+EMSCRIPTEN_KEEPALIVE const char* web_sheet_facts() {
+  static std::string facts;
+  if (!facts.empty()) return facts.c_str();
+  const Edition& edition = ProgramEdition();
+  std::string out = "{\"title\":";
+  AppendJsonText(out, handheld::Utf8FromUtf16(edition.title));
+  out += ",\"log\":";
+  AppendJsonText(out, handheld::Utf8FromUtf16(edition.logFileName));
+  out += ",\"units\":";
+  out += edition.units == MarkUnits::US ? "\"US\"" : "\"Metric\"";
+  out += ",\"rowsPerPage\":" + std::to_string(edition.rowsPerPage);
+  out += ",\"pageToggle\":";
+  out += edition.hasPageToggle ? "true" : "false";
+  out += ",\"events\":[";
+  for (int row = 0; row < edition.eventCount; ++row) {
+    if (row > 0) out += ',';
+    out += "{\"label\":";
+    AppendJsonText(out, handheld::Utf8FromUtf16(edition.events[row].label));
+    out += ",\"kind\":";
+    out += edition.events[row].kind == Track ? "\"track\"" : "\"field\"";
+    out += '}';
+  }
+  out += "]}";
+  return Returned(facts, std::move(out));
+}
+
+// column: 1 the mark, 4 the points (the sheet's columns).
+EMSCRIPTEN_KEEPALIVE void web_sheet_set_cell(int row, int column, const char* text) {
+  if (column != ColPerformance && column != ColPoints) return;
+  Sheet().view.SetCellText(row, static_cast<SheetColumn>(column),
+                           handheld::Utf16FromUtf8(text != nullptr ? text : ""));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* web_sheet_cell(int row, int column) {
+  static std::string text;
+  return Returned(
+      text, handheld::Utf8FromUtf16(Sheet().view.CellText(row, static_cast<SheetColumn>(column))));
+}
+
+// The row's to-points button: its points from its mark (none for a mark without a digit),
+// then the total.
+EMSCRIPTEN_KEEPALIVE void web_sheet_score(int row) {
+  if (!ValidRow(row)) return;
+  Sheet().sheet.OnCommand(0, TAG_TO_POINTS_BASE + row);
+}
+
+// The total of the points as they stand, typed or scored.
+EMSCRIPTEN_KEEPALIVE const char* web_sheet_total() {
+  static std::string total;
+  PageSheet& sheet = Sheet();
+  sheet.sheet.OnCommand(0, 0);
+  return Returned(total, handheld::Utf8FromUtf16(sheet.view.TotalText()));
+}
+
+// What is odd about the row's mark, as "7,80: a comma for the decimal point"; empty for a mark
+// read as written or an empty cell.
+EMSCRIPTEN_KEEPALIVE const char* web_sheet_hint(int row) {
+  static std::string hint;
+  if (!ValidRow(row)) return Returned(hint, {});
+  const Edition& edition = ProgramEdition();
+  const std::string mark = handheld::Utf8FromUtf16(Sheet().view.CellText(row, ColPerformance));
+  const MarkScore score = ScoreMarkStrictly(edition, edition.events[row], mark);
+  if (score.status != MarkStatus::Unreadable) return Returned(hint, {});
+  std::string_view shown = mark;
+  while (!shown.empty() && (shown.front() == ' ' || shown.front() == '\t')) shown.remove_prefix(1);
+  while (!shown.empty() && (shown.back() == ' ' || shown.back() == '\t')) shown.remove_suffix(1);
+  return Returned(hint, std::string(shown) + ": " + score.problem);
+}
+
+// The mark that earns the row's points (the to-performance button's text, "10.40+"); empty
+// while the points cell holds no number.
+EMSCRIPTEN_KEEPALIVE const char* web_sheet_needed(int row) {
+  static std::string needed;
+  if (!ValidRow(row)) return Returned(needed, {});
+  const std::u16string points = Sheet().view.CellText(row, ColPoints);
+  if (!ReadPerformanceText(points).hasDigit) return Returned(needed, {});
+  const Edition& edition = ProgramEdition();
+  return Returned(needed, handheld::Utf8FromUtf16(
+                              MarkNeeded(edition, edition.events[row], ParsePerformance(points))));
+}
+
+// The bytes File > Save appends for the sheet as it stands, dated now; web_sheet_log_size
+// gives the count of the bytes made by the last call.
+static std::string& LogBlock() {
+  static std::string block;
+  return block;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* web_sheet_log_block() {
+  SYSTEMTIME now{};
+  GetLocalTime(&now);
+  return Returned(LogBlock(), ScoreLogBlock(ProgramEdition(), Sheet().view, now));
+}
+
+EMSCRIPTEN_KEEPALIVE int web_sheet_log_size() {
+  return static_cast<int>(LogBlock().size());
+}
+
+}  // extern "C"
