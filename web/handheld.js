@@ -114,8 +114,8 @@
     const cssWidth = Math.max(free.width, 1);
     const cssHeight = Math.max(window.innerHeight - free.top - footerHeight(), 1);
     const fits = Math.min(cssWidth / kScreenWidth, cssHeight / kScreenHeight);
-    let scale = Math.max(1, Math.floor(fits * ratio));  // device pixels per screen pixel
-    const smooth = scale / ratio < kSmallestCrisp && fits * ratio > scale;
+    let scale = Math.floor(fits * ratio);  // device pixels per screen pixel
+    const smooth = scale / ratio < kSmallestCrisp && fits * ratio !== scale;
     if (smooth) scale = fits * ratio;
     screenBox.style.width = `${(kScreenWidth * scale) / ratio}px`;
     screenBox.style.height = `${(kScreenHeight * scale) / ratio}px`;

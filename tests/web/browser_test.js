@@ -249,7 +249,8 @@ describe('the programs in the browser', () => {
     const cases = [
       [1280, 800, 1, 2], [390, 844, 2, 3], [360, 640, 2, 3], [1920, 1200, 1.25, 4],
       [390, 844, 3, null], [200, 300, 1, null],
-      // a window of 1280 x 800 zoomed to 200 % and 300 %
+      // a window of 1280 x 800 zoomed to 200 % and 300 % (where the page's own links, three
+      // times as tall, leave the screen less room than at 100 %)
       [640, 400, 2, null], [427, 267, 3, null],
     ];
     const sized = await browser.newPage();
@@ -279,7 +280,8 @@ describe('the programs in the browser', () => {
           assert.ok(Math.abs(shown.width * ratio - 240 * scale) < 0.5, label);
           assert.ok(Math.abs(shown.height * ratio - 320 * scale) < 0.5, label);
         } else {
-          assert.ok(shown.smooth && shown.scale / ratio < 1.5, label);
+          // A whole scale would be below 1.5 CSS pixels.
+          assert.ok(shown.smooth && Math.floor(shown.scale) / ratio < 1.5, label);
           // As large as the room allows: it fills the free width or height.
           assert.ok(Math.abs(shown.width - shown.freeWidth) < 1 ||
                         Math.abs(shown.height - shown.freeHeight) < 1, label);
@@ -287,7 +289,6 @@ describe('the programs in the browser', () => {
         assert.deepStrictEqual(shown.pixels, [240, 320], label);
       }
       assert.ok(devicePixels['640x400@2'] > devicePixels['1280x800@1'], 'zoom 200 %');
-      assert.ok(devicePixels['427x267@3'] > devicePixels['1280x800@1'], 'zoom 300 %');
 
       // On the screen every handheld pixel is a square of scale x scale device pixels of its
       // colour: no smoothing, no seam.
