@@ -66,7 +66,7 @@ window.createFullSheet = (root, module, {store, save, timings = {}}) => {
                      'Score');
     const points = el('input', {
       id: id('points'), type: 'text', class: 'points', 'aria-label': `${label} points`,
-      'aria-describedby': id('needed'), inputmode: 'numeric', autocomplete: 'off',
+      'aria-describedby': `${id('needed')} ${id('hint')}`, inputmode: 'numeric', autocomplete: 'off',
       enterkeyhint: 'next',
     });
     const needed = el('output', {id: id('needed'), class: 'needed', for: id('points')});
@@ -119,9 +119,13 @@ window.createFullSheet = (root, module, {store, save, timings = {}}) => {
     // The mark needed is shown for points typed, not for the points of a mark.
     const needed = r.typed ? text(module._web_sheet_needed(row)) : '';
     r.needed.textContent = needed ? `${needed} for ${r.points.value.trim()} points` : '';
-    const hint = text(module._web_sheet_hint(row));
+    // The mark's hint, or for points typed by hand, theirs.
+    const markHint = text(module._web_sheet_hint(row, 0));
+    const pointsHint = r.typed ? text(module._web_sheet_hint(row, 1)) : '';
+    const hint = markHint || pointsHint;
     if (r.hint.textContent !== hint) r.hint.textContent = hint;
-    r.mark.setAttribute('aria-invalid', hint ? 'true' : 'false');
+    r.mark.setAttribute('aria-invalid', markHint ? 'true' : 'false');
+    r.points.setAttribute('aria-invalid', pointsHint ? 'true' : 'false');
   }
 
   function showTotal() {

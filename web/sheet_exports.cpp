@@ -1,8 +1,8 @@
 // The full-size sheet's arithmetic, for the page's script (web/full_sheet.js): the page keeps
 // its fields in a sheet held here, and every number and text it shows comes from the same
 // code as the handheld screen's: the points of a mark (the row's to-points button), the
-// total, the mark needed for typed points, the hint for a mark written oddly, and the block
-// that File > Save appends to the log.
+// total, the mark needed for typed points, the sheet's hints on marks and points, and the
+// block that File > Save appends to the log.
 // Texts go both ways as UTF-8; a text returned stays valid until the next call of the same
 // function.
 #include <emscripten.h>
@@ -16,7 +16,7 @@
 #include "handheld/utf8.h"
 #include "scoring/edition_marks.h"
 #include "scoring/row_calculations.h"
-#include "scoring/strict_mark.h"
+#include "scoring/sheet_mark.h"
 #include "windows.h"
 
 namespace {
@@ -41,9 +41,10 @@ class PageSheetView final : public SheetView {
   }
   std::u16string TotalText() const override { return total_; }
   void SetTotalText(const std::u16string& text) override { total_ = text; }
-  // The page shows every row at once and has no page toggle.
+  // The page shows every row at once, with no page toggle, and each row's hints beside it.
   void ShowRow(int /*row*/, bool /*shown*/) override {}
   void SetToggleCaption(const std::u16string& /*text*/) override {}
+  void SetHintText(const std::u16string& /*text*/) override {}
 
  private:
   struct Row {
@@ -155,19 +156,18 @@ EMSCRIPTEN_KEEPALIVE const char* web_sheet_total() {
   return Returned(total, handheld::Utf8FromUtf16(sheet.view.TotalText()));
 }
 
-// What is odd about the row's mark, as "7,80: a comma for the decimal point"; empty for a mark
-// read as written or an empty cell.
-EMSCRIPTEN_KEEPALIVE const char* web_sheet_hint(int row) {
+// The score sheet's hint on the row's mark ("7,80: a comma for the decimal point", "6.40 ft: 0
+// points") or, with `points`, on its points ("4:05: not a number of points"); empty where
+// there is nothing to tell.
+EMSCRIPTEN_KEEPALIVE const char* web_sheet_hint(int row, int points) {
   static std::string hint;
   if (!ValidRow(row)) return Returned(hint, {});
   const Edition& edition = ProgramEdition();
-  const std::string mark = handheld::Utf8FromUtf16(Sheet().view.CellText(row, ColPerformance));
-  const MarkScore score = ScoreMarkStrictly(edition, edition.events[row], mark);
-  if (score.status != MarkStatus::Unreadable) return Returned(hint, {});
-  std::string_view shown = mark;
-  while (!shown.empty() && (shown.front() == ' ' || shown.front() == '\t')) shown.remove_prefix(1);
-  while (!shown.empty() && (shown.back() == ' ' || shown.back() == '\t')) shown.remove_suffix(1);
-  return Returned(hint, std::string(shown) + ": " + score.problem);
+  const PageSheetView& view = Sheet().view;
+  return Returned(
+      hint, handheld::Utf8FromUtf16(points != 0 ? PointsHint(view.CellText(row, ColPoints))
+                                                : MarkHint(edition, edition.events[row],
+                                                           view.CellText(row, ColPerformance))));
 }
 
 // The mark that earns the row's points (the to-performance button's text, "10.40+"); empty
@@ -175,11 +175,11 @@ EMSCRIPTEN_KEEPALIVE const char* web_sheet_hint(int row) {
 EMSCRIPTEN_KEEPALIVE const char* web_sheet_needed(int row) {
   static std::string needed;
   if (!ValidRow(row)) return Returned(needed, {});
-  const std::u16string points = Sheet().view.CellText(row, ColPoints);
-  if (!ReadPerformanceText(points).hasDigit) return Returned(needed, {});
+  const SheetPoints points = ReadSheetPoints(Sheet().view.CellText(row, ColPoints));
+  if (points.status != MarkStatus::Scored) return Returned(needed, {});
   const Edition& edition = ProgramEdition();
-  return Returned(needed, handheld::Utf8FromUtf16(
-                              MarkNeeded(edition, edition.events[row], ParsePerformance(points))));
+  return Returned(needed,
+                  handheld::Utf8FromUtf16(MarkNeeded(edition, edition.events[row], points.points)));
 }
 
 // The bytes File > Save appends for the sheet as it stands, dated now; web_sheet_log_size
