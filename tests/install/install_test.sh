@@ -59,6 +59,16 @@ for page in cescore tenscore; do
     fail "man cannot show $page(1)"
   [ ! -s "$work/man.log" ] || fail "$page(1) has faults: $(cat "$work/man.log")"
 done
+# cescore(1) names every option its help texts show.
+gzip -dc "$prefix/share/man/man1/cescore.1.gz" | sed 's/\\-/-/g' >"$work/cescore.1"
+for command in "" score plan log; do
+  # shellcheck disable=SC2086 # no command: the program's own help
+  "$prefix/bin/cescore" $command --help
+done | grep -oE -- '(^|[][ ,|])--?[a-zA-Z][a-z-]*' | sed -E 's/^[][ ,|]//' | sort -u >"$work/options.txt"
+[ -s "$work/options.txt" ] || fail "cescore's help shows no option"
+while read -r option; do
+  grep -qF -- "$option" "$work/cescore.1" || fail "cescore(1) does not name $option"
+done <"$work/options.txt"
 cmp "$source/LICENSE" "$prefix/share/doc/tenscore/LICENSE" || fail "the licence"
 cmp "$source/README.md" "$prefix/share/doc/tenscore/README.md" || fail "the README"
 [ -f "$prefix/share/tenscore/installed" ] || fail "the installed marker is missing"
