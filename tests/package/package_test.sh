@@ -37,8 +37,10 @@ bin=$root/usr/bin
 [ -f "$root/usr/share/doc/tenscore/copyright" ] || fail "no copyright file"
 grep -q 'MIT' "$root/usr/share/doc/tenscore/LICENSE" || fail "no MIT licence"
 
-"$bin/cescore" --version >"$work/version.txt" || fail "cescore --version failed"
-grep -qw -- "$version" "$work/version.txt" || fail "cescore --version says $(cat "$work/version.txt")"
+for option in --version -V; do
+  "$bin/cescore" "$option" >"$work/version.txt" || fail "cescore $option failed"
+  grep -qw -- "$version" "$work/version.txt" || fail "cescore $option says $(cat "$work/version.txt")"
+done
 
 # The worked meet: three athletes, one mark that is not read (status 1).
 status=0
