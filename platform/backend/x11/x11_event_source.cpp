@@ -113,9 +113,16 @@ bool X11EventSource::Convert(xcb_generic_event_t* wire, XEvent* event) {
   if (type == kGenericEvent) return false;  // none is asked for
   // The sequence number Xlib widens the event's 16 bits against, as when it reads the event;
   // it never goes back (an extension's event kept back is older than the last one read).
-  unsigned long& lastRead = reinterpret_cast<_XPrivDisplay>(display_)->last_request_read;
-  const unsigned long latest = std::max<unsigned long>(lastRead, wire->full_sequence);
-  lastRead = wire->full_sequence;
+  auto* fields = reinterpret_cast<_XPrivDisplay>(display_);
+  unsigned long& lastRead = fields->last_request_read;
+  // XCB gives 32 bits of it; no event is newer than the last request sent.
+  unsigned long sequence = wire->full_sequence;
+  if constexpr (sizeof sequence > 4) {
+    sequence |= fields->request & ~0xFFFFFFFFUL;
+    if (sequence > fields->request) sequence -= 0x100000000UL;
+  }
+  const unsigned long latest = std::max(lastRead, sequence);
+  lastRead = sequence;
   bool converted = false;
   if (type == 0) {
     reinterpret_cast<ReportError>(X().reportError)(display_, reinterpret_cast<xError*>(wire));
