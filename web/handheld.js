@@ -227,9 +227,17 @@
 
   // ---- The working sheet, kept as it is typed in either view ----
 
+  // The page's head read the kept sheet and view once (program.html.in); later reads go to
+  // the storage.
   const kSheetKey = `handheld-sheet:${program}`;
+  let early = window.handheldKept || null;
   const sheetStore = {
     readText() {
+      if (early) {
+        const text = early.sheet;
+        early.sheet = undefined;
+        if (text !== undefined) return text;
+      }
       try {
         return localStorage.getItem(kSheetKey);
       } catch (error) {
@@ -237,7 +245,9 @@
       }
     },
     read() {
-      const json = this.readText();
+      return this.parse(this.readText());
+    },
+    parse(json) {
       try {
         return json ? JSON.parse(json) : null;
       } catch (error) {
@@ -245,6 +255,7 @@
       }
     },
     writeText(json) {
+      if (early) early.sheet = undefined;
       try {
         if (json === null) localStorage.removeItem(kSheetKey);
         else localStorage.setItem(kSheetKey, json);
@@ -288,8 +299,8 @@
     module = null;
     running = true;
     const mine = ++generation;
-    startSheet = sheetStore.read();
     keptByProgram = sheetStore.readText();
+    startSheet = sheetStore.parse(keptByProgram);
     performance.mark('program-loading');
     // A program left behind by a newer start no longer reaches the page.
     const own = Object.fromEntries(Object.entries(glue).map(([name, f]) => [name, (...args) => {
@@ -426,11 +437,13 @@
   // A phone, or a window where the screen would be drawn below 1.5 CSS pixels a screen pixel,
   // opens on the full-size sheet; a choice made with the switch is kept.
   function firstView() {
-    let chosen = null;
-    try {
-      chosen = localStorage.getItem(kViewKey);
-    } catch (error) {
-      chosen = null;
+    let chosen = early ? early.view : null;
+    if (!early) {
+      try {
+        chosen = localStorage.getItem(kViewKey);
+      } catch (error) {
+        chosen = null;
+      }
     }
     if (chosen === 'screen' || chosen === 'sheet') return chosen;
     const free = Math.min(window.innerWidth / kScreenWidth,
