@@ -103,6 +103,27 @@ std::string Bool(bool value) {
   return value ? "true" : "false";
 }
 
+// Grey levels as gdi/tables/glyph_tables.h has them: two hex digits a level, a run of up to 20
+// blank levels one letter of g-z, a run of up to 20 full ones one of G-Z.
+std::string CoverageText(const std::vector<std::uint8_t>& coverage) {
+  static const char kDigits[] = "0123456789abcdef";
+  std::string text;
+  for (std::size_t i = 0; i < coverage.size();) {
+    const std::uint8_t level = coverage[i];
+    if (level == 0 || level == 255) {
+      std::size_t run = 1;
+      while (run < 20 && i + run < coverage.size() && coverage[i + run] == level) ++run;
+      text += static_cast<char>((level == 0 ? 'g' : 'G') + run - 1);
+      i += run;
+      continue;
+    }
+    text += kDigits[level >> 4];
+    text += kDigits[level & 15];
+    ++i;
+  }
+  return text;
+}
+
 class TableWriter {
  public:
   explicit TableWriter(glyph_tables::SystemFonts& fonts) : fonts_(fonts) {}
@@ -195,15 +216,9 @@ class TableWriter {
     glyphsText_ += "    // " + styleName + (cellIsEm ? ", em " : ", cell ") + Number(size) + "\n";
     for (char32_t c : points) {
       const Glyph glyph = face.Draw(c);
-      std::string coverage;
-      static const char kDigits[] = "0123456789abcdef";
-      for (std::uint8_t level : glyph.coverage) {
-        coverage += kDigits[level >> 4];
-        coverage += kDigits[level & 15];
-      }
-      glyphsText_ +=
-          Row(Hex(static_cast<unsigned>(c)), Number(glyph.advance), Number(glyph.left),
-              Number(glyph.top), Number(glyph.width), Number(glyph.height), Quoted(coverage));
+      glyphsText_ += Row(Hex(static_cast<unsigned>(c)), Number(glyph.advance), Number(glyph.left),
+                         Number(glyph.top), Number(glyph.width), Number(glyph.height),
+                         Quoted(CoverageText(glyph.coverage)));
       ++glyphCount_;
     }
   }

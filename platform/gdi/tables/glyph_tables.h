@@ -65,7 +65,9 @@ struct GlyphEntry {
   std::int16_t top;
   std::uint16_t width;
   std::uint16_t height;
-  const char* coverage;  // width * height grey levels, rows top-down, two hex digits each
+  // width * height grey levels, rows top-down: two hex digits a level, or a letter for a run
+  // of blank (g-z: 1-20 levels of 0) or full ones (G-Z: 1-20 levels of 255)
+  const char* coverage;
 };
 
 extern const NameEntry kNames[];

@@ -31,6 +31,7 @@ int HexDigit(char c) {
   return c <= '9' ? c - '0' : c - 'a' + 10;
 }
 
+// The image of a glyph of the tables, its levels decoded (gdi/tables/glyph_tables.h).
 GlyphImage Decoded(const tables::GlyphEntry& entry) {
   GlyphImage image;
   image.advance = entry.advance;
@@ -38,11 +39,21 @@ GlyphImage Decoded(const tables::GlyphEntry& entry) {
   image.top = entry.top;
   image.width = entry.width;
   image.height = entry.height;
-  image.coverage.resize(std::size_t{entry.width} * entry.height);
-  for (std::size_t i = 0; i < image.coverage.size(); ++i) {
-    image.coverage[i] = static_cast<std::uint8_t>(HexDigit(entry.coverage[2 * i]) << 4 |
-                                                  HexDigit(entry.coverage[2 * i + 1]));
+  const std::size_t size = std::size_t{entry.width} * entry.height;
+  image.coverage.reserve(size);
+  for (const char* c = entry.coverage; *c != 0 && image.coverage.size() < size;) {
+    if (*c >= 'g' && *c <= 'z') {
+      image.coverage.insert(image.coverage.end(), static_cast<std::size_t>(*c++ - 'g' + 1), 0);
+    } else if (*c >= 'G' && *c <= 'Z') {
+      image.coverage.insert(image.coverage.end(), static_cast<std::size_t>(*c++ - 'G' + 1), 255);
+    } else if (c[1] != 0) {
+      image.coverage.push_back(static_cast<std::uint8_t>(HexDigit(c[0]) << 4 | HexDigit(c[1])));
+      c += 2;
+    } else {
+      break;
+    }
   }
+  image.coverage.resize(size);  // a table is written whole: this only guards the image's size
   return image;
 }
 
