@@ -76,8 +76,13 @@ window.createFullSheet = (root, module, {store, save, timings = {}}) => {
                                              unitWord);
     const line = el('li', {class: 'row'},
                     el('span', {class: 'event', 'aria-hidden': 'true'}, event.label),
-                    el('span', {class: 'mark-box'}, mark, score),
-                    el('span', {class: 'points-box'}, points, needed),
+                    el('span', {class: 'mark-box'},
+                       el('label', {class: 'field'}, el('span', {class: 'caption'}, 'Mark'), mark),
+                       score),
+                    el('span', {class: 'points-box'},
+                       el('label', {class: 'field points-field'},
+                          el('span', {class: 'caption'}, 'Points'), points),
+                       needed),
                     el('span', {class: 'notes'}, hint, form));
     return {mark, score, points, needed, hint, line, label};
   });
