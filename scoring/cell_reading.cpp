@@ -1,11 +1,9 @@
 // Reading numbers and performances from cell texts.
-#include <cstring>
+#include <string>
 
 #include "decimal_reader.h"
-#include "narrow_text.h"
 #include "row_calculations.h"
 
-using scoring_detail::NarrowText;
 using scoring_detail::ReadLeadingDecimal;
 
 namespace {
@@ -56,26 +54,16 @@ PerformanceReading ReadNarrow(const char* t) {
 
 }  // namespace
 
-double ReadDecimal(const char16_t* text) {
-  return ReadLeadingDecimal(NarrowText(text).c_str());
+// The readers below work on a terminated copy: a cell's text is short, and held by the
+// string's own buffer.
+double ReadDecimal(std::string_view text) {
+  return ReadLeadingDecimal(std::string(text).c_str());
 }
 
-double ReadDecimal(const std::u16string& text) {
-  return ReadDecimal(text.c_str());
+PerformanceReading ReadPerformanceText(std::string_view text) {
+  return ReadNarrow(std::string(text).c_str());
 }
 
-PerformanceReading ReadPerformanceText(const char16_t* text) {
-  return ReadNarrow(NarrowText(text).c_str());
-}
-
-PerformanceReading ReadPerformanceText(const std::u16string& text) {
-  return ReadPerformanceText(text.c_str());
-}
-
-double ParsePerformance(const char16_t* text) {
+double ParsePerformance(std::string_view text) {
   return ReadPerformanceText(text).value;
-}
-
-double ParsePerformance(const std::u16string& text) {
-  return ParsePerformance(text.c_str());
 }

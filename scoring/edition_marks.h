@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "edition.h"
 #include "row_calculations.h"
@@ -19,11 +20,11 @@ double StandardPerformance(const Edition& edition, const EventSpec& spec,
 
 // The performance a cell text gives in the unit of B; nothing for a text without a digit.
 std::optional<double> ReadMark(const Edition& edition, const EventSpec& spec,
-                               const std::u16string& text);
+                               std::string_view text);
 
 // The points a cell text earns; nothing for a text without a digit.
 std::optional<std::int32_t> PointsForMark(const Edition& edition, const EventSpec& spec,
-                                          const std::u16string& text);
+                                          std::string_view text);
 
 // The text of the mark that earns at least the points, ending in "+".
 // MarkResolution::Whole: whole seconds or inches, "04:05+" or "23' 5\"+" (FormatPerformance of
@@ -32,4 +33,4 @@ std::optional<std::int32_t> PointsForMark(const Edition& edition, const EventSpe
 // "2:32.77+"; metric "7.45+"; US to the quarter inch, "26' 9.25\"+". Typed back it earns at
 // least the points; one step worse earns fewer. Points of 0 or below (or none) give the mark
 // at B, worth 0.
-std::u16string MarkNeeded(const Edition& edition, const EventSpec& spec, double points);
+std::string MarkNeeded(const Edition& edition, const EventSpec& spec, double points);

@@ -33,14 +33,14 @@ double StandardPerformance(const Edition& edition, const EventSpec& spec,
 }
 
 std::optional<double> ReadMark(const Edition& edition, const EventSpec& spec,
-                               const std::u16string& text) {
+                               std::string_view text) {
   const PerformanceReading reading = ReadPerformanceText(text);
   if (!reading.hasDigit) return std::nullopt;
   return StandardPerformance(edition, spec, reading);
 }
 
 std::optional<std::int32_t> PointsForMark(const Edition& edition, const EventSpec& spec,
-                                          const std::u16string& text) {
+                                          std::string_view text) {
   const std::optional<double> mark = ReadMark(edition, spec, text);
   if (!mark) return std::nullopt;
   return PointsFromPerformance(spec, *mark);

@@ -3,12 +3,12 @@
 #include <limits>
 
 #include "edition_marks.h"
+#include "number_text.h"
 #include "units.h"
-#include "wide_format.h"
 
+using scoring_detail::AppendNumber;
 using scoring_detail::StandardUnitsPerInch;
 using scoring_detail::StandardUnitsPerMetre;
-using scoring_detail::WideFormat;
 
 namespace {
 
@@ -27,31 +27,43 @@ double StepInStandardUnits(const Edition& edition, const EventSpec& spec) {
   return kQuarterInch * StandardUnitsPerInch(spec.unit);
 }
 
-std::u16string FormatQuarterInches(std::int32_t steps) {
+// "%2d'%2d\"+", with ".25", ".5" or ".75" after the inches.
+std::string FormatQuarterInches(std::int32_t steps) {
   constexpr int kQuartersPerFoot = 48;
   const int feet = steps / kQuartersPerFoot;
   const int quarters = steps % kQuartersPerFoot;
-  const int inches = quarters / 4;
-  constexpr const char16_t* kFormats[] = {u"%2d'%2d\"+", u"%2d'%2d.25\"+", u"%2d'%2d.5\"+",
-                                          u"%2d'%2d.75\"+"};
-  return WideFormat(kFormats[quarters % 4], feet, inches);
+  constexpr const char* kFractions[] = {"", ".25", ".5", ".75"};
+  std::string text;
+  AppendNumber(text, feet, 2);
+  text += '\'';
+  AppendNumber(text, quarters / 4, 2);
+  text += kFractions[quarters % 4];
+  text += "\"+";
+  return text;
 }
 
-std::u16string FormatSteps(const Edition& edition, const EventSpec& spec, std::int32_t steps) {
-  if (spec.kind == Track) {
-    constexpr int kMinute = 6000;
-    if (steps < kMinute) return WideFormat(u"%d.%02d+", steps / 100, steps % 100);
-    return WideFormat(u"%d:%02d.%02d+", steps / kMinute, steps / 100 % 60, steps % 100);
+// "%d.%02d+" in hundredths, after "%d:" from a minute on in a Track row.
+std::string FormatSteps(const Edition& edition, const EventSpec& spec, std::int32_t steps) {
+  if (spec.kind == Field && edition.units == MarkUnits::US) return FormatQuarterInches(steps);
+  constexpr int kMinute = 6000;
+  const bool minutes = spec.kind == Track && steps >= kMinute;
+  std::string text;
+  if (minutes) {
+    AppendNumber(text, steps / kMinute);
+    text += ':';
+    AppendNumber(text, steps / 100 % 60, 2, '0');
+  } else {
+    AppendNumber(text, steps / 100);
   }
-  if (edition.units == MarkUnits::Metric) {
-    return WideFormat(u"%d.%02d+", steps / 100, steps % 100);
-  }
-  return FormatQuarterInches(steps);
+  text += '.';
+  AppendNumber(text, steps % 100, 2, '0');
+  text += '+';
+  return text;
 }
 
 // What the mark of so many steps earns when its text is typed back.
 std::int32_t StepsPoints(const Edition& edition, const EventSpec& spec, std::int64_t steps) {
-  const std::u16string text = FormatSteps(edition, spec, static_cast<std::int32_t>(steps));
+  const std::string text = FormatSteps(edition, spec, static_cast<std::int32_t>(steps));
   return PointsForMark(edition, spec, text).value_or(0);
 }
 
@@ -86,7 +98,7 @@ std::int64_t ShortestMark(const Edition& edition, const EventSpec& spec, double 
 
 }  // namespace
 
-std::u16string MarkNeeded(const Edition& edition, const EventSpec& spec, double points) {
+std::string MarkNeeded(const Edition& edition, const EventSpec& spec, double points) {
   if (edition.markResolution == MarkResolution::Whole) {
     return FormatPerformance(spec.kind, PerformanceFromPoints(spec, points));
   }

@@ -1,23 +1,35 @@
 // The texts in which points, performances and the total are shown.
-#include "decimal_reader.h"
+#include "number_text.h"
 #include "row_calculations.h"
 #include "saturating.h"
-#include "wide_format.h"
 
-using scoring_detail::WideFormat;
+using scoring_detail::AppendNumber;
 
-std::u16string FormatPerformance(EventKind kind, std::int32_t n) {
+std::string FormatPerformance(EventKind kind, std::int32_t n) {
   const int whole = n < 0 ? 0 : n;
-  if (kind == Track) return WideFormat(u"%02d:%02d+", whole / 60, whole % 60);
-  return WideFormat(u"%2d'%2d\"+", whole / 12, whole % 12);
+  std::string text;
+  if (kind == Track) {  // "%02d:%02d+"
+    AppendNumber(text, whole / 60, 2, '0');
+    text += ':';
+    AppendNumber(text, whole % 60, 2, '0');
+  } else {  // "%2d'%2d\"+"
+    AppendNumber(text, whole / 12, 2);
+    text += '\'';
+    AppendNumber(text, whole % 12, 2);
+    text += '"';
+  }
+  text += '+';
+  return text;
 }
 
-std::u16string FormatPoints(std::int32_t points) {
-  return WideFormat(u"%ld", points);
+std::string FormatPoints(std::int32_t points) {
+  std::string text;
+  AppendNumber(text, points);
+  return text;
 }
 
-std::u16string TotalFromPointsTexts(std::span<const std::u16string> pointsTexts) {
+std::string TotalFromPointsTexts(std::span<const std::string> pointsTexts) {
   double sum = 0.0;
-  for (const std::u16string& text : pointsTexts) sum = ReadDecimal(text) + sum;
-  return WideFormat(u"%d", scoring_detail::SaturatingTrunc(sum));
+  for (const std::string& text : pointsTexts) sum = ReadDecimal(text) + sum;
+  return FormatPoints(scoring_detail::SaturatingTrunc(sum));
 }

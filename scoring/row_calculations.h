@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "edition.h"
 
@@ -19,18 +20,18 @@ struct PerformanceReading {
   bool handTime;  // the text ends in "h" (blanks after it aside), as a hand-timed result does
 };
 
+// Texts are narrow: UTF-8, of which only ASCII characters mean anything to a mark or to points.
+// A text is read up to its end or its first NUL.
+
 // The leading decimal number of a cell text, as atof reads it; 0 when it begins with none.
-double ReadDecimal(const char16_t* text);
-double ReadDecimal(const std::u16string& text);
+double ReadDecimal(std::string_view text);
 
 // Reads a cell text in one of its three forms, "4:05.3", "23'5\"" or "10.5", chosen by the
 // text alone: the row's kind plays no part.
-PerformanceReading ReadPerformanceText(const char16_t* text);
-PerformanceReading ReadPerformanceText(const std::u16string& text);
+PerformanceReading ReadPerformanceText(std::string_view text);
 
 // The value of ReadPerformanceText alone.
-double ParsePerformance(const char16_t* text);
-double ParsePerformance(const std::u16string& text);
+double ParsePerformance(std::string_view text);
 
 // The scoring formula on a performance in the unit of B, truncated toward zero. A
 // performance at or beyond B scores 0; results past the 32-bit range saturate.
@@ -42,11 +43,11 @@ std::int32_t PerformanceFromPoints(const EventSpec& spec, double points);
 
 // "%02d:%02d+" (minutes, seconds) for Track, "%2d'%2d\"+" (feet, inches) for Field; a
 // negative n is shown as 0.
-std::u16string FormatPerformance(EventKind kind, std::int32_t n);
+std::string FormatPerformance(EventKind kind, std::int32_t n);
 
 // The points text of a row: "%ld".
-std::u16string FormatPoints(std::int32_t points);
+std::string FormatPoints(std::int32_t points);
 
 // Sums the leading decimal numbers of the points texts, in order, and writes the sum
 // truncated toward zero with "%d".
-std::u16string TotalFromPointsTexts(std::span<const std::u16string> pointsTexts);
+std::string TotalFromPointsTexts(std::span<const std::string> pointsTexts);

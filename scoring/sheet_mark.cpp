@@ -4,9 +4,7 @@
 #include <string>
 
 #include "decimal_reader.h"
-#include "narrow_text.h"
 
-using scoring_detail::NarrowText;
 using scoring_detail::ReadUnsignedDecimal;
 
 namespace {
@@ -14,13 +12,11 @@ namespace {
 // An echoed text is cut to this many characters, "..." after them.
 constexpr std::size_t kLongestEcho = 16;
 
-template <typename Char>
-bool IsBlank(Char c) {
+bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
-template <typename Char>
-std::basic_string_view<Char> Trimmed(std::basic_string_view<Char> text) {
+std::string_view Trimmed(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return text;
@@ -69,29 +65,32 @@ Verdict Judge(const Edition& edition, const EventSpec& spec, std::string_view ty
   return verdict;
 }
 
-// "text: reason", the text as typed (blanks around it aside), cut when long.
-template <typename Char>
-std::basic_string<Char> HintText(std::basic_string_view<Char> typed, const Verdict& verdict) {
-  std::basic_string<Char> hint;
-  if (verdict.reason.empty()) return hint;
-  const std::basic_string_view<Char> echo = Trimmed(typed);
-  hint.assign(echo.substr(0, kLongestEcho));
-  if (echo.size() > kLongestEcho) hint += {Char('.'), Char('.'), Char('.')};
-  auto append = [&hint](std::string_view ascii) {
-    for (char c : ascii) hint.push_back(static_cast<Char>(c));
-  };
-  if (verdict.unit != nullptr) {
-    append(" ");
-    append(verdict.unit);
+// Where the first `characters` characters of a UTF-8 text end: a character's continuation
+// bytes stay with it.
+std::size_t CharactersEnd(std::string_view text, std::size_t characters) {
+  std::size_t end = 0;
+  for (std::size_t count = 0; end < text.size(); ++end) {
+    const bool continuation = (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80;
+    if (!continuation && count++ == characters) break;
   }
-  append(": ");
-  append(verdict.reason);
-  return hint;
+  return end;
 }
 
-std::string Narrow(std::u16string_view text) {
-  const std::u16string terminated(text);
-  return NarrowText(terminated.c_str()).c_str();
+// "text: reason", the text as typed (blanks around it aside), cut when long.
+std::string HintText(std::string_view typed, const Verdict& verdict) {
+  std::string hint;
+  if (verdict.reason.empty()) return hint;
+  const std::string_view echo = Trimmed(typed);
+  const std::size_t cut = CharactersEnd(echo, kLongestEcho);
+  hint.assign(echo.substr(0, cut));
+  if (cut < echo.size()) hint += "...";
+  if (verdict.unit != nullptr) {
+    hint += ' ';
+    hint += verdict.unit;
+  }
+  hint += ": ";
+  hint += verdict.reason;
+  return hint;
 }
 
 bool IsDigit(char c) {
@@ -117,19 +116,13 @@ bool IsNumber(std::string_view text) {
 
 }  // namespace
 
-SheetMark ReadSheetMark(const Edition& edition, const EventSpec& spec, std::u16string_view cell) {
-  const Verdict verdict = Judge(edition, spec, Narrow(cell));
-  return {verdict.status, verdict.points, HintText(cell, verdict)};
-}
-
-NarrowSheetMark ReadSheetMark(const Edition& edition, const EventSpec& spec,
-                              std::string_view cell) {
+SheetMark ReadSheetMark(const Edition& edition, const EventSpec& spec, std::string_view cell) {
   const Verdict verdict = Judge(edition, spec, cell);
   return {verdict.status, verdict.points, HintText(cell, verdict)};
 }
 
-SheetPoints ReadSheetPoints(std::u16string_view cell) {
-  const std::string text(Trimmed(std::string_view(Narrow(cell))));
+SheetPoints ReadSheetPoints(std::string_view cell) {
+  const std::string text(Trimmed(cell));
   if (text.empty()) return {MarkStatus::Empty, 0.0, {}};
   if (!IsNumber(text)) {
     return {MarkStatus::Unreadable, 0.0,
@@ -142,14 +135,10 @@ SheetPoints ReadSheetPoints(std::u16string_view cell) {
   return {MarkStatus::Scored, negative ? -value : value, {}};
 }
 
-std::u16string MarkHint(const Edition& edition, const EventSpec& spec, std::u16string_view cell) {
-  return ReadSheetMark(edition, spec, cell).hint;
-}
-
 std::string MarkHint(const Edition& edition, const EventSpec& spec, std::string_view cell) {
   return ReadSheetMark(edition, spec, cell).hint;
 }
 
-std::u16string PointsHint(std::u16string_view cell) {
+std::string PointsHint(std::string_view cell) {
   return ReadSheetPoints(cell).hint;
 }

@@ -16,36 +16,29 @@
 inline constexpr std::int32_t kFewestUnhintedPoints = 100;
 inline constexpr std::int32_t kMostUnhintedPoints = 1400;
 
+// Texts are narrow (UTF-8); a hint quotes the typed text as it came, cut after 16 characters.
 struct SheetMark {
   MarkStatus status;    // Empty, Scored or Unreadable
   std::int32_t points;  // Scored: the row's points
-  std::u16string hint;  // empty when there is nothing to tell
+  std::string hint;     // empty when there is nothing to tell
 };
 
 // A mark typed in the performance cell of `spec`'s row, e.g. "7,80" in a metric long jump:
 // Unreadable, hint "7,80: a comma for the decimal point"; "6.40" in a US long jump: Scored, 0
 // points, hint "6.40 ft: 0 points".
-SheetMark ReadSheetMark(const Edition& edition, const EventSpec& spec, std::u16string_view cell);
-// The same on a narrow text (the ANSI code page, or plain ASCII), its hint narrow too.
-struct NarrowSheetMark {
-  MarkStatus status;
-  std::int32_t points;
-  std::string hint;
-};
-NarrowSheetMark ReadSheetMark(const Edition& edition, const EventSpec& spec, std::string_view cell);
+SheetMark ReadSheetMark(const Edition& edition, const EventSpec& spec, std::string_view cell);
 
 struct SheetPoints {
-  MarkStatus status;    // Empty (reads as 0 points), Scored or Unreadable
-  double points;        // Scored: the number typed
-  std::u16string hint;  // Unreadable: "4:05: not a number of points"
+  MarkStatus status;  // Empty (reads as 0 points), Scored or Unreadable
+  double points;      // Scored: the number typed
+  std::string hint;   // Unreadable: "4:05: not a number of points"
 };
 
 // Points typed in a points cell: a number, with an optional sign, point and fraction, and
 // blanks around it.
-SheetPoints ReadSheetPoints(std::u16string_view cell);
+SheetPoints ReadSheetPoints(std::string_view cell);
 
 // The hints alone, empty where there is none: for pages that show the sheet's hints beside
 // their own cells.
-std::u16string MarkHint(const Edition& edition, const EventSpec& spec, std::u16string_view cell);
 std::string MarkHint(const Edition& edition, const EventSpec& spec, std::string_view cell);
-std::u16string PointsHint(std::u16string_view cell);
+std::string PointsHint(std::string_view cell);

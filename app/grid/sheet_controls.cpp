@@ -4,6 +4,7 @@
 #include "app/grid/sheet_layout.h"
 #include "app/sheet/control_tag.h"
 #include "aygshell.h"
+#include "handheld/utf8.h"
 
 namespace {
 
@@ -55,19 +56,28 @@ bool ValidRow(int row) {
   return row >= 0 && row < SheetRowCount;
 }
 
+// The controls hold the platform's UTF-16; the sheet reads and writes UTF-8.
+std::string ControlTextUtf8(HWND control) {
+  return handheld::Utf8FromUtf16(ControlText(control));
+}
+
+void SetControlText(HWND control, std::string_view text) {
+  SetWindowTextW(control, handheld::Utf16FromUtf8(text).c_str());
+}
+
 class ControlsView final : public SheetView {
  public:
-  std::u16string CellText(int row, SheetColumn column) const override {
-    return ValidRow(row) ? ControlText(SheetControls[column][row]) : std::u16string();
+  std::string CellText(int row, SheetColumn column) const override {
+    return ValidRow(row) ? ControlTextUtf8(SheetControls[column][row]) : std::string();
   }
-  void SetCellText(int row, SheetColumn column, const std::u16string& text) override {
-    if (ValidRow(row)) SetWindowTextW(SheetControls[column][row], text.c_str());
+  void SetCellText(int row, SheetColumn column, const std::string& text) override {
+    if (ValidRow(row)) SetControlText(SheetControls[column][row], text);
   }
-  std::u16string TotalText() const override {
-    return ControlText(SheetControls[kColTotalValue][0]);
+  std::string TotalText() const override {
+    return ControlTextUtf8(SheetControls[kColTotalValue][0]);
   }
-  void SetTotalText(const std::u16string& text) override {
-    SetWindowTextW(SheetControls[kColTotalValue][0], text.c_str());
+  void SetTotalText(const std::string& text) override {
+    SetControlText(SheetControls[kColTotalValue][0], text);
   }
   void ShowRow(int row, bool shown) override {
     if (!ValidRow(row)) return;
@@ -75,13 +85,15 @@ class ControlsView final : public SheetView {
       ShowWindow(SheetControls[column][row], shown ? SW_SHOW : SW_HIDE);
     }
   }
-  void SetToggleCaption(const std::u16string& text) override {
-    SetWindowTextW(SheetControls[kColPageToggle][0], text.c_str());
+  void SetToggleCaption(const std::string& text) override {
+    SetControlText(SheetControls[kColPageToggle][0], text);
   }
-  void SetHintText(const std::u16string& text) override {
-    HintText = text;
-    SetWindowTextW(SheetControls[kColHint][0], text.c_str());
-    if (HintAboveKeypad) SHSetNavBarText(SheetWindow, text.empty() ? nullptr : text.c_str());
+  void SetHintText(const std::string& text) override {
+    HintText = handheld::Utf16FromUtf8(text);
+    SetWindowTextW(SheetControls[kColHint][0], HintText.c_str());
+    if (HintAboveKeypad) {
+      SHSetNavBarText(SheetWindow, HintText.empty() ? nullptr : HintText.c_str());
+    }
   }
 };
 

@@ -2,6 +2,7 @@
 #include "log_block.h"
 
 #include "ansi_text.h"
+#include "handheld/utf8.h"
 
 namespace {
 
@@ -28,9 +29,10 @@ std::string ScoreLogBlock(const Edition& edition, const SheetView& view, const S
   const std::u16string dateField = DateField(date);
   std::string block;
   for (int row = 0; row < edition.eventCount; ++row) {
-    const std::u16string label = view.CellText(row, ColLabel);
-    const std::u16string performance = view.CellText(row, ColPerformance);
-    const std::u16string points = view.CellText(row, ColPoints);
+    // The view's UTF-8 back in the platform's wide text, which the records are built in.
+    const std::u16string label = handheld::Utf16FromUtf8(view.CellText(row, ColLabel));
+    const std::u16string performance = handheld::Utf16FromUtf8(view.CellText(row, ColPerformance));
+    const std::u16string points = handheld::Utf16FromUtf8(view.CellText(row, ColPoints));
     // Only the points text decides: an empty performance is written as "", blanks count.
     if (points.empty()) continue;
     std::u16string record = dateField;
@@ -42,7 +44,7 @@ std::string ScoreLogBlock(const Edition& edition, const SheetView& view, const S
   }
   std::u16string total = dateField;
   AppendField(total, kTotalCaption);
-  AppendField(total, view.TotalText());
+  AppendField(total, handheld::Utf16FromUtf8(view.TotalText()));
   total += u"\r\n";
   block += AnsiText(total);
   return block;

@@ -19,11 +19,11 @@ ScoreSheet::ScoreSheet(const Edition& edition, SheetView& view) : edition_(editi
 
 void ScoreSheet::OnCommand(std::uint16_t notification, ControlTag tag) {
   // The hint speaks of the text as it was pressed on; an edit makes it stale.
-  if (notification == kCellChanged) ShowHint(u"");
+  if (notification == kCellChanged) ShowHint("");
   // Focus and change notifications of the edit cells: points typed by hand enter the total
   // only at the next button press or menu command.
   if (notification != 0) return;
-  ShowHint(u"");
+  ShowHint("");
   const int category = tag / kTagCategorySize;
   const int row = tag - kTagCategorySize * category;
   const bool isEventRow = row >= 0 && row < edition_.eventCount;
@@ -43,7 +43,7 @@ void ScoreSheet::FillPoints(int row) {
   const SheetMark mark =
       ReadSheetMark(edition_, edition_.events[row], view_.CellText(row, ColPerformance));
   // A row without a mark, or with a text that is none, is worth nothing.
-  Change(row, ColPoints, mark.status == MarkStatus::Scored ? FormatPoints(mark.points) : u"");
+  Change(row, ColPoints, mark.status == MarkStatus::Scored ? FormatPoints(mark.points) : "");
   ShowHint(mark.hint);
 }
 
@@ -52,7 +52,7 @@ void ScoreSheet::FillPerformance(int row) {
   // An empty points cell asks for the mark at 0 points.
   Change(row, ColPerformance,
          points.status == MarkStatus::Unreadable
-             ? u""
+             ? ""
              : MarkNeeded(edition_, edition_.events[row], points.points));
   ShowHint(points.hint);
 }
@@ -60,7 +60,7 @@ void ScoreSheet::FillPerformance(int row) {
 void ScoreSheet::TogglePage() {
   const bool toSecond = page_ == FirstPage;
   page_ = toSecond ? SecondPage : FirstPage;
-  view_.SetToggleCaption(toSecond ? u"<" : u">");
+  view_.SetToggleCaption(toSecond ? "<" : ">");
   const int firstPageEnd = edition_.rowsPerPage;
   const int leftBegin = toSecond ? 0 : firstPageEnd;
   const int leftEnd = toSecond ? firstPageEnd : edition_.eventCount;
@@ -71,7 +71,7 @@ void ScoreSheet::TogglePage() {
 }
 
 void ScoreSheet::RecalculateTotal() {
-  std::vector<std::u16string> pointsTexts;
+  std::vector<std::string> pointsTexts;
   pointsTexts.reserve(static_cast<std::size_t>(edition_.eventCount));
   for (int row = 0; row < edition_.eventCount; ++row) {
     pointsTexts.push_back(view_.CellText(row, ColPoints));
@@ -79,13 +79,13 @@ void ScoreSheet::RecalculateTotal() {
   view_.SetTotalText(TotalFromPointsTexts(pointsTexts));
 }
 
-void ScoreSheet::ShowHint(const std::u16string& hint) {
+void ScoreSheet::ShowHint(const std::string& hint) {
   if (hint.empty() && !hintShown_) return;
   hintShown_ = !hint.empty();
   view_.SetHintText(hint);
 }
 
-void ScoreSheet::Change(int row, SheetColumn column, const std::u16string& text) {
+void ScoreSheet::Change(int row, SheetColumn column, const std::string& text) {
   undo_.push_back({row, column, view_.CellText(row, column)});
   view_.SetCellText(row, column, text);
 }
@@ -94,7 +94,7 @@ bool ScoreSheet::Undo() {
   if (undo_.empty()) return false;
   const std::vector<CellBefore> cells = std::move(undo_);
   undo_.clear();
-  ShowHint(u"");
+  ShowHint("");
   for (auto cell = cells.rbegin(); cell != cells.rend(); ++cell) {
     view_.SetCellText(cell->row, cell->column, cell->text);
   }
@@ -104,10 +104,10 @@ bool ScoreSheet::Undo() {
 
 void ScoreSheet::Clear() {
   undo_.clear();
-  ShowHint(u"");
+  ShowHint("");
   for (int row = 0; row < edition_.eventCount; ++row) {
     for (const SheetColumn column : {ColPerformance, ColPoints}) {
-      if (!view_.CellText(row, column).empty()) Change(row, column, u"");
+      if (!view_.CellText(row, column).empty()) Change(row, column, "");
     }
   }
   RecalculateTotal();

@@ -36,16 +36,16 @@ class ScoreSheet {
   struct CellBefore {
     int row;
     SheetColumn column;
-    std::u16string text;
+    std::string text;
   };
 
   void FillPerformance(int row);
   void FillPoints(int row);
   void TogglePage();
   void RecalculateTotal();
-  void ShowHint(const std::u16string& hint);
+  void ShowHint(const std::string& hint);
   // Writes a cell, keeping its text before for Undo.
-  void Change(int row, SheetColumn column, const std::u16string& text);
+  void Change(int row, SheetColumn column, const std::string& text);
 
   const Edition& edition_;
   SheetView& view_;

@@ -72,8 +72,8 @@ void BM_Save(benchmark::State& state) {
   if (!reserve) io.reserve = CannotReserve;
 
   FakeSheetView view(kDecathlonEdition);
-  for (int row = 0; row < kDecathlonEdition.eventCount; ++row) view.SetRow(row, u"10.5", u"975");
-  view.SetTotalText(u"9750");
+  for (int row = 0; row < kDecathlonEdition.eventCount; ++row) view.SetRow(row, "10.5", "975");
+  view.SetTotalText("9750");
   SYSTEMTIME date{};
   date.wYear = 2006;
   date.wMonth = 5;

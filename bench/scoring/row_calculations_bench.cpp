@@ -1,45 +1,48 @@
 // One row calculation each way, text in and text out, for every event of the two first
 // editions and some of the others (marks needed to the hundredth, metric marks, a hand time):
-// the steps of a to-points and of a to-performance press.
+// the steps of a to-points and of a to-performance press, against the floor of a bare pow,
+// the one call of the scoring formula, in the same run.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <string>
 
 #include "scoring/edition_marks.h"
 #include "scoring/row_calculations.h"
+#include "scoring/sheet_mark.h"
 
 namespace {
 
 struct EventMarks {
   const Edition* edition;
   int row;
-  const char16_t* performance;
-  const char16_t* points;
+  const char* performance;
+  const char* points;
 };
 
 constexpr EventMarks kEvents[] = {
-    {&kDecathlonEdition, 0, u"10.5", u"975"},
-    {&kDecathlonEdition, 1, u"23'5\"", u"846"},
-    {&kDecathlonEdition, 2, u"50'2\"", u"800"},
-    {&kDecathlonEdition, 3, u"6'8\"", u"833"},
-    {&kDecathlonEdition, 4, u"46.53", u"982"},
-    {&kDecathlonEdition, 5, u"14.0", u"975"},
-    {&kDecathlonEdition, 6, u"150'", u"782"},
-    {&kDecathlonEdition, 7, u"16'", u"873"},
-    {&kDecathlonEdition, 8, u"200'", u"752"},
-    {&kDecathlonEdition, 9, u"4:05.3", u"915"},
-    {&kHeptathlonEdition, 0, u"13.5", u"1050"},
-    {&kHeptathlonEdition, 1, u"5'10\"", u"951"},
-    {&kHeptathlonEdition, 2, u"45", u"775"},
-    {&kHeptathlonEdition, 3, u"23.8", u"1000"},
-    {&kHeptathlonEdition, 4, u"20'6\"", u"927"},
-    {&kHeptathlonEdition, 5, u"150'", u"777"},
-    {&kHeptathlonEdition, 6, u"2:10", u"965"},
-    {&kIndoorHeptathlonEdition, 6, u"2:32.77", u"955"},
-    {&kIndoorHeptathlonEdition, 1, u"26'9.25\"", u"1102"},
-    {&kPentathlonMetricEdition, 3, u"6.59", u"1036"},
-    {&kWomenDecathlonMetricEdition, 0, u"12.3h", u"851"},
-    {&kDecathlonMetricEdition, 9, u"4:36.11", u"705"},
+    {&kDecathlonEdition, 0, "10.5", "975"},
+    {&kDecathlonEdition, 1, "23'5\"", "846"},
+    {&kDecathlonEdition, 2, "50'2\"", "800"},
+    {&kDecathlonEdition, 3, "6'8\"", "833"},
+    {&kDecathlonEdition, 4, "46.53", "982"},
+    {&kDecathlonEdition, 5, "14.0", "975"},
+    {&kDecathlonEdition, 6, "150'", "782"},
+    {&kDecathlonEdition, 7, "16'", "873"},
+    {&kDecathlonEdition, 8, "200'", "752"},
+    {&kDecathlonEdition, 9, "4:05.3", "915"},
+    {&kHeptathlonEdition, 0, "13.5", "1050"},
+    {&kHeptathlonEdition, 1, "5'10\"", "951"},
+    {&kHeptathlonEdition, 2, "45", "775"},
+    {&kHeptathlonEdition, 3, "23.8", "1000"},
+    {&kHeptathlonEdition, 4, "20'6\"", "927"},
+    {&kHeptathlonEdition, 5, "150'", "777"},
+    {&kHeptathlonEdition, 6, "2:10", "965"},
+    {&kIndoorHeptathlonEdition, 6, "2:32.77", "955"},
+    {&kIndoorHeptathlonEdition, 1, "26'9.25\"", "1102"},
+    {&kPentathlonMetricEdition, 3, "6.59", "1036"},
+    {&kWomenDecathlonMetricEdition, 0, "12.3h", "851"},
+    {&kDecathlonMetricEdition, 9, "4:36.11", "705"},
 };
 
 // The event's label, ASCII as all labels are, for the report.
@@ -49,21 +52,22 @@ std::string Label(const EventMarks& e) {
   return std::string(title.begin(), title.end()) + ": " + std::string(label.begin(), label.end());
 }
 
-std::u16string PointsText(const Edition& edition, const EventSpec& spec,
-                          const std::u16string& performance) {
-  const std::optional<std::int32_t> points = PointsForMark(edition, spec, performance);
-  return points ? FormatPoints(*points) : u"";
+// The to-points press: the mark read by the sheet's strict reading, its points written.
+std::string PointsText(const Edition& edition, const EventSpec& spec,
+                       const std::string& performance) {
+  const SheetMark mark = ReadSheetMark(edition, spec, performance);
+  return mark.status == MarkStatus::Scored ? FormatPoints(mark.points) : std::string();
 }
 
-std::u16string PerformanceText(const Edition& edition, const EventSpec& spec,
-                               const std::u16string& points) {
-  return MarkNeeded(edition, spec, ParsePerformance(points));
+std::string PerformanceText(const Edition& edition, const EventSpec& spec,
+                            const std::string& points) {
+  return MarkNeeded(edition, spec, ReadSheetPoints(points).points);
 }
 
 void BM_ToPoints(benchmark::State& state) {
   const EventMarks& e = kEvents[state.range(0)];
   const EventSpec& spec = e.edition->events[e.row];
-  const std::u16string text = e.performance;
+  const std::string text = e.performance;
   for (auto _ : state) benchmark::DoNotOptimize(PointsText(*e.edition, spec, text));
   state.SetItemsProcessed(state.iterations());
   state.SetLabel(Label(e));
@@ -72,13 +76,27 @@ void BM_ToPoints(benchmark::State& state) {
 void BM_ToPerformance(benchmark::State& state) {
   const EventMarks& e = kEvents[state.range(0)];
   const EventSpec& spec = e.edition->events[e.row];
-  const std::u16string text = e.points;
+  const std::string text = e.points;
   for (auto _ : state) benchmark::DoNotOptimize(PerformanceText(*e.edition, spec, text));
   state.SetItemsProcessed(state.iterations());
   state.SetLabel(Label(e));
 }
 
+// The floor: the formula's power alone, A (B - P)^C, on the events' own coefficients.
+void BM_BarePow(benchmark::State& state) {
+  const EventMarks& e = kEvents[state.range(0)];
+  const EventSpec& spec = e.edition->events[e.row];
+  double difference = spec.b * 0.4;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(difference);
+    benchmark::DoNotOptimize(spec.a * std::pow(difference, spec.c));
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.SetLabel(Label(e));
+}
+
 // Argument: the index into kEvents.
+BENCHMARK(BM_BarePow)->DenseRange(0, static_cast<int>(std::size(kEvents)) - 1);
 BENCHMARK(BM_ToPoints)->DenseRange(0, static_cast<int>(std::size(kEvents)) - 1);
 BENCHMARK(BM_ToPerformance)->DenseRange(0, static_cast<int>(std::size(kEvents)) - 1);
 

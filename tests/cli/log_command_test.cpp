@@ -41,21 +41,21 @@ CliRun ConvertLogText(const std::string& log, std::vector<std::string> options =
 
 TEST(LogCommand, TurnsTheBlocksOfTwoEditionsIntoCsv) {
   FakeSheetView decathlon(kDecathlonEdition);
-  decathlon.SetRow(0, u"10.5", u"975");
-  decathlon.SetRow(1, u"23'5\"", u"846");
-  decathlon.SetRow(3, u"6'8\", 6'9\"", u"833");  // a comma and quotes in one mark
-  decathlon.SetRow(4, u"48\",\"2", u"899");      // even the log's own field break
-  decathlon.SetRow(8, u"", u"12");
-  decathlon.SetTotalText(u"3565");
+  decathlon.SetRow(0, "10.5", "975");
+  decathlon.SetRow(1, "23'5\"", "846");
+  decathlon.SetRow(3, "6'8\", 6'9\"", "833");  // a comma and quotes in one mark
+  decathlon.SetRow(4, "48\",\"2", "899");      // even the log's own field break
+  decathlon.SetRow(8, "", "12");
+  decathlon.SetTotalText("3565");
   FakeSheetView emptyDecathlon(kDecathlonEdition);
   const std::string decathlonLog =
       ScoreLogBlock(kDecathlonEdition, decathlon, Date(2006, 5, 21)) +
       ScoreLogBlock(kDecathlonEdition, emptyDecathlon, Date(999, 3, 5));
 
   FakeSheetView heptathlon(kHeptathlonEdition);
-  heptathlon.SetRow(5, u"150'2\" caf\u00e9", u"912");
-  heptathlon.SetRow(6, u"2:10", u"965");
-  heptathlon.SetTotalText(u"1877");
+  heptathlon.SetRow(5, "150'2\" caf\u00e9", "912");
+  heptathlon.SetRow(6, "2:10", "965");
+  heptathlon.SetTotalText("1877");
   const std::string heptathlonLog =
       ScoreLogBlock(kHeptathlonEdition, heptathlon, Date(2024, 12, 1));
 
@@ -80,8 +80,8 @@ TEST(LogCommand, TurnsTheBlocksOfTwoEditionsIntoCsv) {
 
 TEST(LogCommand, NamesTheLinesItCannotRead) {
   FakeSheetView sheet(kHeptathlonEdition);
-  sheet.SetRow(3, u"23.8", u"1000");
-  sheet.SetTotalText(u"1000");
+  sheet.SetRow(3, "23.8", "1000");
+  sheet.SetTotalText("1000");
   const std::string block = ScoreLogBlock(kHeptathlonEdition, sheet, Date(2006, 5, 21));
   const std::string log = "not a record\r\n" + block +
                           "\"05/21/2006/\",\"Hammer throw (ft)\",\"50\",\"700\"\r\n"

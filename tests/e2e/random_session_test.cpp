@@ -59,9 +59,9 @@ TEST(RandomSession, TotalAlwaysFollowsThePointsCells) {
       run.Tap(x, y);
       ASSERT_FALSE(run.Finished()) << "seed " << seed << ", step " << step;
       if (!presses) continue;
-      std::vector<std::u16string> points;
-      for (int row = 0; row < rows; ++row) points.push_back(TextOf(run.Cell(row, 4)));
-      ASSERT_EQ(Narrow(TextOf(run.TotalValue())), Narrow(TotalFromPointsTexts(points)))
+      std::vector<std::string> points;
+      for (int row = 0; row < rows; ++row) points.push_back(Narrow(TextOf(run.Cell(row, 4))));
+      ASSERT_EQ(Narrow(TextOf(run.TotalValue())), TotalFromPointsTexts(points))
           << "seed " << seed << ", step " << step;
     } else if (action < 9) {
       const std::size_t count = std::uniform_int_distribution<std::size_t>(1, 4)(random);

@@ -19,6 +19,7 @@
 #include "handheld/platform_reset.h"
 #include "handheld/resource_module.h"
 #include "handheld/shell.h"
+#include "handheld/utf8.h"
 #include "scoring/row_calculations.h"
 #include "windows.h"
 
@@ -120,9 +121,11 @@ class Session {
     return false;
   }
   std::u16string SumOfPoints() const {
-    std::vector<std::u16string> points;
-    for (int row = 0; row < rows_; ++row) points.push_back(TextOf(Cell(row, 4)));
-    return TotalFromPointsTexts(points);
+    std::vector<std::string> points;
+    for (int row = 0; row < rows_; ++row) {
+      points.push_back(handheld::Utf8FromUtf16(TextOf(Cell(row, 4))));
+    }
+    return handheld::Utf16FromUtf8(TotalFromPointsTexts(points));
   }
   int RowsWithPoints() const {
     int count = 0;

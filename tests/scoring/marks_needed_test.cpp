@@ -8,7 +8,7 @@
 
 namespace {
 
-std::string Ascii(const std::u16string& text) {
+std::string Ascii(const std::string& text) {
   return std::string(text.begin(), text.end());
 }
 
@@ -16,7 +16,7 @@ struct NeededCase {
   const char* program;
   int row;
   double points;
-  std::u16string text;
+  std::string text;
 };
 
 std::ostream& operator<<(std::ostream& os, const NeededCase& c) {
@@ -34,37 +34,37 @@ TEST_P(MarkNeededTest, ShowsTheMark) {
 INSTANTIATE_TEST_SUITE_P(Formats, MarkNeededTest,
                          testing::Values(
                              // Times to the hundredth, with minutes from 60 s on.
-                             NeededCase{"tenscore-metric", 0, 1000, u"10.39+"},
-                             NeededCase{"women-decathlon", 0, 860, u"12.49+"},
-                             NeededCase{"indoor-heptathlon", 6, 955, u"2:32.85+"},
-                             NeededCase{"women-decathlon-metric", 9, 725, u"5:15.87+"},
-                             NeededCase{"pentathlon", 4, 913, u"2:13.60+"},
-                             NeededCase{"tenscore-metric", 4, 0, u"1:22.00+"},
-                             NeededCase{"tenscore-metric", 9, 0, u"8:00.00+"},
+                             NeededCase{"tenscore-metric", 0, 1000, "10.39+"},
+                             NeededCase{"women-decathlon", 0, 860, "12.49+"},
+                             NeededCase{"indoor-heptathlon", 6, 955, "2:32.85+"},
+                             NeededCase{"women-decathlon-metric", 9, 725, "5:15.87+"},
+                             NeededCase{"pentathlon", 4, 913, "2:13.60+"},
+                             NeededCase{"tenscore-metric", 4, 0, "1:22.00+"},
+                             NeededCase{"tenscore-metric", 9, 0, "8:00.00+"},
                              // Metric field marks to the centimetre, jumps and throws alike.
-                             NeededCase{"indoor-heptathlon-metric", 1, 1102, u"8.16+"},
-                             NeededCase{"pentathlon-metric", 2, 897, u"15.54+"},
-                             NeededCase{"women-decathlon-metric", 1, 776, u"46.19+"},
-                             NeededCase{"heptathlon-metric", 2, 0, u"1.50+"},
+                             NeededCase{"indoor-heptathlon-metric", 1, 1102, "8.16+"},
+                             NeededCase{"pentathlon-metric", 2, 897, "15.54+"},
+                             NeededCase{"women-decathlon-metric", 1, 776, "46.19+"},
+                             NeededCase{"heptathlon-metric", 2, 0, "1.50+"},
                              // US field marks to the quarter inch.
-                             NeededCase{"indoor-heptathlon", 1, 1102, u"26' 9.25\"+"},
-                             NeededCase{"indoor-heptathlon", 3, 833, u" 6' 8\"+"},
-                             NeededCase{"indoor-heptathlon", 5, 973, u"17' 0.75\"+"},
-                             NeededCase{"pentathlon", 1, 1129, u" 6' 3.5\"+"},
-                             NeededCase{"women-decathlon", 3, 836, u"159'10.5\"+"},
+                             NeededCase{"indoor-heptathlon", 1, 1102, "26' 9.25\"+"},
+                             NeededCase{"indoor-heptathlon", 3, 833, " 6' 8\"+"},
+                             NeededCase{"indoor-heptathlon", 5, 973, "17' 0.75\"+"},
+                             NeededCase{"pentathlon", 1, 1129, " 6' 3.5\"+"},
+                             NeededCase{"women-decathlon", 3, 836, "159'10.5\"+"},
                              // Fractions of points ask for the next whole point, far from where the
                              // formula alone would put them in an event of small A.
-                             NeededCase{"women-decathlon-metric", 9, 0.8, u"8:48.40+"},
-                             NeededCase{"women-decathlon-metric", 9, 1, u"8:48.40+"},
+                             NeededCase{"women-decathlon-metric", 9, 0.8, "8:48.40+"},
+                             NeededCase{"women-decathlon-metric", 9, 1, "8:48.40+"},
                              // Points of 0 or below, or none: the mark at B, worth 0.
-                             NeededCase{"pentathlon", 3, 0, u" 6'10.75\"+"},
-                             NeededCase{"pentathlon", 3, -5, u" 6'10.75\"+"},
+                             NeededCase{"pentathlon", 3, 0, " 6'10.75\"+"},
+                             NeededCase{"pentathlon", 3, -5, " 6'10.75\"+"},
                              // Beyond what any time earns: no time at all.
-                             NeededCase{"pentathlon-metric", 0, 1e9, u"0.00+"},
+                             NeededCase{"pentathlon-metric", 0, 1e9, "0.00+"},
                              // The two first programs keep whole seconds and inches.
-                             NeededCase{"tenscore", 0, 1000, u"00:10+"},
-                             NeededCase{"tenscore", 1, 0, u" 7' 2\"+"},
-                             NeededCase{"heptathlon", 6, 1000, u"02:07+"}));
+                             NeededCase{"tenscore", 0, 1000, "00:10+"},
+                             NeededCase{"tenscore", 1, 0, " 7' 2\"+"},
+                             NeededCase{"heptathlon", 6, 1000, "02:07+"}));
 
 // The mark shown for every whole number of points, typed back, earns at least the points,
 // and one step worse (0.01 s slower, 1 cm or a quarter inch shorter) earns fewer.
@@ -76,7 +76,7 @@ TEST(MarkNeededTest, TypedBackEarnsThePointsAndOneStepWorseFewer) {
     for (int row = 0; row < edition.eventCount; ++row) {
       const EventSpec& spec = edition.events[row];
       for (int points = 1; points <= 1400; ++points) {
-        const std::u16string text = MarkNeeded(edition, spec, points);
+        const std::string text = MarkNeeded(edition, spec, points);
         const std::optional<double> mark = ReadMark(edition, spec, text);
         ASSERT_TRUE(mark.has_value()) << entry.program << " " << Ascii(text);
         ASSERT_GE(PointsFromPerformance(spec, *mark), points)

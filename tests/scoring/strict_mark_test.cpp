@@ -91,7 +91,7 @@ TEST(StrictMark, ScoresEveryAcceptedMarkAsTheSheetDoes) {
           continue;
         ASSERT_EQ(score.status, MarkStatus::Scored) << score.problem;
         EXPECT_EQ(score.points,
-                  PointsForMark(*edition, spec, std::u16string(cell.begin(), cell.end())));
+                  PointsForMark(*edition, spec, std::string(cell.begin(), cell.end())));
       }
     }
   }

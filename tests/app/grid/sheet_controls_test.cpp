@@ -144,7 +144,7 @@ TEST_F(SheetControlsTest, HeptathlonGridHasSevenVisibleRowsAndNoToggle) {
     EXPECT_TRUE(IsWindowVisible(control));
     EXPECT_NE(GetWindowLongW(control, GWL_USERDATA), TAG_PAGE_TOGGLE);
   }
-  SheetControlsView().SetToggleCaption(u"<");  // no toggle: nothing to change, no harm
+  SheetControlsView().SetToggleCaption("<");  // no toggle: nothing to change, no harm
 }
 
 TEST_F(SheetControlsTest, HookStylesByTagAndTreatsOtherTagsAsPlain) {
@@ -174,25 +174,28 @@ TEST_F(SheetControlsTest, HookStylesByTagAndTreatsOtherTagsAsPlain) {
 TEST_F(SheetControlsTest, ViewReadsAndWritesWholeTextsAndShowsRows) {
   CreateSheetControls(nullptr, parent_, kDecathlonEdition, brush_);
   SheetView& view = SheetControlsView();
-  EXPECT_EQ(view.CellText(0, ColLabel), u"100 m (sec)");
-  EXPECT_EQ(view.CellText(9, ColLabel), u"1500 m (sec)");
-  EXPECT_EQ(view.CellText(3, ColPoints), u"");
-  const std::u16string longText(300, u'7');
+  EXPECT_EQ(view.CellText(0, ColLabel), "100 m (sec)");
+  EXPECT_EQ(view.CellText(9, ColLabel), "1500 m (sec)");
+  EXPECT_EQ(view.CellText(3, ColPoints), "");
+  const std::string longText(300, '7');
   view.SetCellText(3, ColPoints, longText);
   EXPECT_EQ(view.CellText(3, ColPoints), longText);
-  view.SetTotalText(u"1234");
-  EXPECT_EQ(view.TotalText(), u"1234");
+  // The view speaks UTF-8, the controls hold UTF-16: every character comes back as it went in.
+  view.SetCellText(2, ColPerformance, "caf\u00e9 \u4e2d \U0001F3C3");
+  EXPECT_EQ(view.CellText(2, ColPerformance), "caf\u00e9 \u4e2d \U0001F3C3");
+  view.SetTotalText("1234");
+  EXPECT_EQ(view.TotalText(), "1234");
   HWND label8 = Children()[8 * 5];
   view.ShowRow(8, true);
   EXPECT_TRUE(IsWindowVisible(label8));
   view.ShowRow(8, false);
   EXPECT_FALSE(IsWindowVisible(label8));
-  EXPECT_EQ(view.CellText(8, ColLabel), u"Javelin Throw (ft)") << "hiding keeps the texts";
-  view.SetHintText(u"7,80: a comma for the decimal point");
+  EXPECT_EQ(view.CellText(8, ColLabel), "Javelin Throw (ft)") << "hiding keeps the texts";
+  view.SetHintText("7,80: a comma for the decimal point");
   EXPECT_EQ(Ascii(TextOf(Children()[53])), "7,80: a comma for the decimal point");
   // Rows outside the sheet are no cells at all.
-  view.SetCellText(10, ColPoints, u"1");
-  EXPECT_EQ(view.CellText(-1, ColPoints), u"");
+  view.SetCellText(10, ColPoints, "1");
+  EXPECT_EQ(view.CellText(-1, ColPoints), "");
 }
 
 // The width of a text in the font the colour hook gives the control.
@@ -248,7 +251,8 @@ TEST_F(SheetControlsTest, WideMarksRowsShowTheirWholeTexts) {
       std::u16string widest;
       int widestWidth = 0;
       for (int points = 0; points <= 1400; ++points) {
-        const std::u16string text = MarkNeeded(edition, spec, points);
+        const std::string mark = MarkNeeded(edition, spec, points);  // ASCII
+        const std::u16string text(mark.begin(), mark.end());
         const int width = TextWidthIn(cells[ColPerformance], text);
         if (width > widestWidth) {
           widest = text;

@@ -11,18 +11,22 @@
 class FakeSheetView : public SheetView {
  public:
   explicit FakeSheetView(const Edition& edition)
-      : performances_(edition.eventCount), points_(edition.eventCount), total_(u"0") {
-    for (int row = 0; row < edition.eventCount; ++row) labels_.push_back(edition.events[row].label);
+      : performances_(edition.eventCount), points_(edition.eventCount), total_("0") {
+    // The labels are ASCII, the same in UTF-16 and UTF-8.
+    for (int row = 0; row < edition.eventCount; ++row) {
+      const std::u16string label = edition.events[row].label;
+      labels_.emplace_back(label.begin(), label.end());
+    }
   }
 
   // Fills one row's two edit cells.
-  void SetRow(int row, std::u16string performance, std::u16string points) {
+  void SetRow(int row, std::string performance, std::string points) {
     performances_[row] = std::move(performance);
     points_[row] = std::move(points);
   }
-  void SetLabel(int row, std::u16string label) { labels_[row] = std::move(label); }
+  void SetLabel(int row, std::string label) { labels_[row] = std::move(label); }
 
-  std::u16string CellText(int row, SheetColumn column) const override {
+  std::string CellText(int row, SheetColumn column) const override {
     switch (column) {
       case ColLabel:
         return labels_[row];
@@ -31,22 +35,22 @@ class FakeSheetView : public SheetView {
       case ColPoints:
         return points_[row];
       default:
-        return u"";
+        return "";
     }
   }
-  void SetCellText(int row, SheetColumn column, const std::u16string& text) override {
+  void SetCellText(int row, SheetColumn column, const std::string& text) override {
     if (column == ColPerformance) performances_[row] = text;
     if (column == ColPoints) points_[row] = text;
   }
-  std::u16string TotalText() const override { return total_; }
-  void SetTotalText(const std::u16string& text) override { total_ = text; }
+  std::string TotalText() const override { return total_; }
+  void SetTotalText(const std::string& text) override { total_ = text; }
   void ShowRow(int, bool) override {}
-  void SetToggleCaption(const std::u16string&) override {}
-  void SetHintText(const std::u16string&) override {}
+  void SetToggleCaption(const std::string&) override {}
+  void SetHintText(const std::string&) override {}
 
  private:
-  std::vector<std::u16string> labels_;
-  std::vector<std::u16string> performances_;
-  std::vector<std::u16string> points_;
-  std::u16string total_;
+  std::vector<std::string> labels_;
+  std::vector<std::string> performances_;
+  std::vector<std::string> points_;
+  std::string total_;
 };

@@ -10,7 +10,7 @@
 int main(int argc, char** argv) {
   if (argc != 4) return 2;
   const std::string log = argv[1];
-  const std::u16string mark(argv[2], argv[2] + std::char_traits<char>::length(argv[2]));
+  const std::string mark(argv[2]);
   const int count = std::atoi(argv[3]);
 
   FakeSheetView view(kDecathlonEdition);
@@ -19,9 +19,9 @@ int main(int argc, char** argv) {
   date.wMonth = 5;
   date.wDay = 21;
   // Long rows make a block of a few kilobytes, so that unlocked writers would interleave.
-  const std::u16string filler(200, mark.empty() ? u'x' : mark[0]);
+  const std::string filler(200, mark.empty() ? 'x' : mark[0]);
   for (int block = 0; block < count; ++block) {
-    const std::u16string serial = mark + u"-" + std::u16string(1, u'0' + block % 10);
+    const std::string serial = mark + "-" + std::string(1, '0' + block % 10);
     for (int row = 0; row < kDecathlonEdition.eventCount; ++row) {
       view.SetRow(row, filler, serial);
     }

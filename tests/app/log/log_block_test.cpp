@@ -29,10 +29,10 @@ std::string TotalLine(const std::string& date, const std::string& total) {
 
 TEST(ScoreLogBlock, WorkedExampleByteForByte) {
   FakeSheetView view(kDecathlonEdition);
-  view.SetRow(0, u"10.5", u"975");
-  view.SetRow(1, u"23'5\"", u"846");
-  view.SetRow(4, u"48.2", u"899");
-  view.SetTotalText(u"2720");
+  view.SetRow(0, "10.5", "975");
+  view.SetRow(1, "23'5\"", "846");
+  view.SetRow(4, "48.2", "899");
+  view.SetTotalText("2720");
 
   EXPECT_EQ(ScoreLogBlock(kDecathlonEdition, view, k21May2006),
             "\"05/21/2006/\",\"100 m (sec)\",\"10.5\",\"975\"\r\n"
@@ -43,18 +43,18 @@ TEST(ScoreLogBlock, WorkedExampleByteForByte) {
 
 TEST(ScoreLogBlock, SheetWithoutPointsGivesOnlyTheTotalRecord) {
   FakeSheetView view(kDecathlonEdition);
-  view.SetRow(3, u"6'7\"", u"");  // a performance alone does not make a record
+  view.SetRow(3, "6'7\"", "");  // a performance alone does not make a record
 
   EXPECT_EQ(ScoreLogBlock(kDecathlonEdition, view, k21May2006), TotalLine("05/21/2006/", "0"));
 }
 
 TEST(ScoreLogBlock, PointsDecideAloneWhetherARowIsWritten) {
   FakeSheetView view(kHeptathlonEdition);
-  view.SetRow(0, u"", u"1000");   // empty performance: written as ""
-  view.SetRow(1, u"5'9\"", u"");  // empty points: left out
-  view.SetRow(2, u"40'", u" ");   // blanks count as points
-  view.SetRow(6, u"", u"abc");    // not a number: written unchanged
-  view.SetTotalText(u"1000");
+  view.SetRow(0, "", "1000");   // empty performance: written as ""
+  view.SetRow(1, "5'9\"", "");  // empty points: left out
+  view.SetRow(2, "40'", " ");   // blanks count as points
+  view.SetRow(6, "", "abc");    // not a number: written unchanged
+  view.SetTotalText("1000");
 
   EXPECT_EQ(ScoreLogBlock(kHeptathlonEdition, view, k21May2006),
             "\"05/21/2006/\",\"100 m hurdles (sec)\",\"\",\"1000\"\r\n"
@@ -66,10 +66,10 @@ TEST(ScoreLogBlock, PointsDecideAloneWhetherARowIsWritten) {
 TEST(ScoreLogBlock, EveryRowOfBothDecathlonPagesInRowOrder) {
   FakeSheetView view(kDecathlonEdition);
   // Rows 7 to 9 sit on the page that is hidden at start; the view answers for them alike.
-  view.SetRow(9, u"4:30", u"700");
-  view.SetRow(7, u"15'9\"", u"849");
-  view.SetRow(2, u"45'", u"750");
-  view.SetTotalText(u"2299");
+  view.SetRow(9, "4:30", "700");
+  view.SetRow(7, "15'9\"", "849");
+  view.SetRow(2, "45'", "750");
+  view.SetTotalText("2299");
 
   EXPECT_EQ(ScoreLogBlock(kDecathlonEdition, view, k21May2006),
             "\"05/21/2006/\",\"Shot put (ft)\",\"45'\",\"750\"\r\n"
@@ -80,9 +80,9 @@ TEST(ScoreLogBlock, EveryRowOfBothDecathlonPagesInRowOrder) {
 
 TEST(ScoreLogBlock, QuotesAndCommasAreNotEscaped) {
   FakeSheetView view(kDecathlonEdition);
-  view.SetLabel(0, u"100 m, \"wind\" (sec)");
-  view.SetRow(0, u"10,5\"\"", u"9,75");
-  view.SetTotalText(u"\"0\"");
+  view.SetLabel(0, "100 m, \"wind\" (sec)");
+  view.SetRow(0, "10,5\"\"", "9,75");
+  view.SetTotalText("\"0\"");
 
   EXPECT_EQ(ScoreLogBlock(kDecathlonEdition, view, k21May2006),
             "\"05/21/2006/\",\"100 m, \"wind\" (sec)\",\"10,5\"\"\",\"9,75\"\r\n" +
@@ -108,9 +108,9 @@ TEST(ScoreLogBlock, DateFieldPadding) {
 
 TEST(ScoreLogBlock, TextsInWindows1252) {
   FakeSheetView view(kDecathlonEdition);
-  view.SetRow(0, u"10.5\u00e9", u"975\u20ac");  // é and € are in the code page
-  view.SetRow(1, u"\u0416", u"\u4e2d");         // Cyrillic and CJK are not
-  view.SetTotalText(u"975");
+  view.SetRow(0, "10.5\u00e9", "975\u20ac");  // é and € are in the code page
+  view.SetRow(1, "\u0416", "\u4e2d");         // Cyrillic and CJK are not
+  view.SetTotalText("975");
 
   const std::string block = ScoreLogBlock(kDecathlonEdition, view, k21May2006);
   EXPECT_EQ(block,
@@ -122,10 +122,10 @@ TEST(ScoreLogBlock, TextsInWindows1252) {
 
 TEST(ScoreLogBlock, LongTextsAreWrittenWhole) {
   // Beyond the 54-character cells, the 255-byte records and the 1024-character formatter.
-  const std::u16string label(300, u'L');
-  const std::u16string performance(1500, u'P');
-  const std::u16string points(700, u'9');
-  const std::u16string total(2000, u'7');
+  const std::string label(300, 'L');
+  const std::string performance(1500, 'P');
+  const std::string points(700, '9');
+  const std::string total(2000, '7');
   FakeSheetView view(kDecathlonEdition);
   view.SetLabel(5, label);
   view.SetRow(5, performance, points);

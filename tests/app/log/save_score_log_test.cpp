@@ -166,8 +166,8 @@ TEST(SaveScoreLog, ReportsEachOutcomeInAMessageBoxThatEnterCloses) {
       ASSERT_EQ(::mkfifo(log.c_str(), 0644), 0);
     }
     FakeSheetView view(c.edition);
-    view.SetRow(0, u"10.5", u"975");
-    view.SetTotalText(u"975");
+    view.SetRow(0, "10.5", "975");
+    view.SetTotalText("975");
 
     const Seen seen = SaveOnTheScreen(c.edition, view);
 
@@ -224,8 +224,8 @@ TEST(SaveScoreLog, SavesBesideTheProgramWhateverItsFolderIsNamed) {
 // Only run by the test below, in a copy of this program: one save, wherever the log lies.
 TEST(SaveScoreLog, DISABLED_SavesOneSheet) {
   FakeSheetView view(kDecathlonEdition);
-  view.SetRow(0, u"10.5", u"975");
-  view.SetTotalText(u"975");
+  view.SetRow(0, "10.5", "975");
+  view.SetTotalText("975");
   EXPECT_EQ(SaveOnTheScreen(kDecathlonEdition, view).message, u"Saved as tenscore.txt");
 }
 
