@@ -27,35 +27,35 @@ class PageSheetView final : public SheetView {
   explicit PageSheetView(const Edition& edition)
       : edition_(edition), rows_(static_cast<std::size_t>(edition.eventCount)) {}
 
-  std::u16string CellText(int row, SheetColumn column) const override {
+  std::string CellText(int row, SheetColumn column) const override {
     if (!Valid(row)) return {};
-    if (column == ColLabel) return edition_.events[row].label;
+    if (column == ColLabel) return handheld::Utf8FromUtf16(edition_.events[row].label);
     if (column == ColPerformance) return rows_[row].mark;
     if (column == ColPoints) return rows_[row].points;
     return {};
   }
-  void SetCellText(int row, SheetColumn column, const std::u16string& text) override {
+  void SetCellText(int row, SheetColumn column, const std::string& text) override {
     if (!Valid(row)) return;
     if (column == ColPerformance) rows_[row].mark = text;
     if (column == ColPoints) rows_[row].points = text;
   }
-  std::u16string TotalText() const override { return total_; }
-  void SetTotalText(const std::u16string& text) override { total_ = text; }
+  std::string TotalText() const override { return total_; }
+  void SetTotalText(const std::string& text) override { total_ = text; }
   // The page shows every row at once, with no page toggle, and each row's hints beside it.
   void ShowRow(int /*row*/, bool /*shown*/) override {}
-  void SetToggleCaption(const std::u16string& /*text*/) override {}
-  void SetHintText(const std::u16string& /*text*/) override {}
+  void SetToggleCaption(const std::string& /*text*/) override {}
+  void SetHintText(const std::string& /*text*/) override {}
 
  private:
   struct Row {
-    std::u16string mark;
-    std::u16string points;
+    std::string mark;
+    std::string points;
   };
   bool Valid(int row) const { return row >= 0 && row < edition_.eventCount; }
 
   const Edition& edition_;
   std::vector<Row> rows_;
-  std::u16string total_ = u"0";
+  std::string total_ = "0";
 };
 
 struct PageSheet {
@@ -131,14 +131,12 @@ EMSCRIPTEN_KEEPALIVE const char* web_sheet_facts() {
 // column: 1 the mark, 4 the points (the sheet's columns).
 EMSCRIPTEN_KEEPALIVE void web_sheet_set_cell(int row, int column, const char* text) {
   if (column != ColPerformance && column != ColPoints) return;
-  Sheet().view.SetCellText(row, static_cast<SheetColumn>(column),
-                           handheld::Utf16FromUtf8(text != nullptr ? text : ""));
+  Sheet().view.SetCellText(row, static_cast<SheetColumn>(column), text != nullptr ? text : "");
 }
 
 EMSCRIPTEN_KEEPALIVE const char* web_sheet_cell(int row, int column) {
   static std::string text;
-  return Returned(
-      text, handheld::Utf8FromUtf16(Sheet().view.CellText(row, static_cast<SheetColumn>(column))));
+  return Returned(text, Sheet().view.CellText(row, static_cast<SheetColumn>(column)));
 }
 
 // The row's to-points button: its points from its mark (none for a mark without a digit),
@@ -153,7 +151,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_sheet_total() {
   static std::string total;
   PageSheet& sheet = Sheet();
   sheet.sheet.OnCommand(0, 0);
-  return Returned(total, handheld::Utf8FromUtf16(sheet.view.TotalText()));
+  return Returned(total, sheet.view.TotalText());
 }
 
 // The score sheet's hint on the row's mark ("7,80: a comma for the decimal point", "6.40 ft: 0
@@ -164,10 +162,9 @@ EMSCRIPTEN_KEEPALIVE const char* web_sheet_hint(int row, int points) {
   if (!ValidRow(row)) return Returned(hint, {});
   const Edition& edition = ProgramEdition();
   const PageSheetView& view = Sheet().view;
-  return Returned(
-      hint, handheld::Utf8FromUtf16(points != 0 ? PointsHint(view.CellText(row, ColPoints))
-                                                : MarkHint(edition, edition.events[row],
-                                                           view.CellText(row, ColPerformance))));
+  return Returned(hint, points != 0 ? PointsHint(view.CellText(row, ColPoints))
+                                    : MarkHint(edition, edition.events[row],
+                                               view.CellText(row, ColPerformance)));
 }
 
 // The mark that earns the row's points (the to-performance button's text, "10.40+"); empty
@@ -178,8 +175,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_sheet_needed(int row) {
   const SheetPoints points = ReadSheetPoints(Sheet().view.CellText(row, ColPoints));
   if (points.status != MarkStatus::Scored) return Returned(needed, {});
   const Edition& edition = ProgramEdition();
-  return Returned(needed,
-                  handheld::Utf8FromUtf16(MarkNeeded(edition, edition.events[row], points.points)));
+  return Returned(needed, MarkNeeded(edition, edition.events[row], points.points));
 }
 
 // The bytes File > Save appends for the sheet as it stands, dated now; web_sheet_log_size

@@ -4,9 +4,9 @@
 #include <emscripten.h>
 
 #include <string>
+#include <string_view>
 
 #include "app/program/working_sheet_store.h"
-#include "handheld/utf8.h"
 
 EM_JS(void, handheld_keep_sheet, (const char* json),
       { Module.handheld.keepSheet(UTF8ToString(json)); });
@@ -24,10 +24,11 @@ namespace {
 
 bool Restoring = false;
 
-void AppendJsonText(std::string& out, const std::u16string& text) {
+// The sheet's texts are UTF-8 already, as JSON wants them.
+void AppendJsonText(std::string& out, std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
   out += '"';
-  for (const char c : handheld::Utf8FromUtf16(text)) {
+  for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
     if (c == '"' || c == '\\') {
       out += '\\';
@@ -43,28 +44,28 @@ void AppendJsonText(std::string& out, const std::u16string& text) {
   out += '"';
 }
 
-bool KeptText(int row, int column, std::u16string& text) {
+bool KeptText(int row, int column, std::string& text) {
   const int length = handheld_kept_length(row, column);
   if (length < 0) return false;
   std::string bytes(static_cast<std::size_t>(length) + 1, '\0');
   handheld_kept_copy(row, column, bytes.data(), length + 1);
   bytes.resize(static_cast<std::size_t>(length));
-  text = handheld::Utf16FromUtf8(bytes);
+  text = std::move(bytes);
   return true;
 }
 
 }  // namespace
 
 void RestoreWorkingSheet(const Edition& edition, SheetView& view, ScoreSheet& sheet) {
-  std::u16string total;
+  std::string total;
   if (!KeptText(-1, 0, total)) return;
   Restoring = true;
-  std::u16string page;
-  if (edition.hasPageToggle && KeptText(0, -1, page) && page == u"1") {
+  std::string page;
+  if (edition.hasPageToggle && KeptText(0, -1, page) && page == "1") {
     sheet.OnCommand(0, TAG_PAGE_TOGGLE);
   }
   for (int row = 0; row < edition.eventCount; ++row) {
-    std::u16string text;
+    std::string text;
     if (KeptText(row, ColPerformance, text)) view.SetCellText(row, ColPerformance, text);
     if (KeptText(row, ColPoints, text)) view.SetCellText(row, ColPoints, text);
   }

@@ -104,16 +104,16 @@ TEST(LogCommand, NamesTheLinesItCannotRead) {
 // edition is left out, and one that the log does not close has no total.
 TEST(LogCommand, WideHasOneRowPerBlock) {
   FakeSheetView first(kHeptathlonMetricEdition);
-  first.SetRow(0, u"13.5", u"1050");
-  first.SetRow(1, u"1.80", u"978");
-  first.SetRow(5, u"45,5 \"m\"", u"500");
-  first.SetTotalText(u"2028");
+  first.SetRow(0, "13.5", "1050");
+  first.SetRow(1, "1.80", "978");
+  first.SetRow(5, "45,5 \"m\"", "500");
+  first.SetTotalText("2028");
   FakeSheetView empty(kHeptathlonMetricEdition);
   FakeSheetView decathlon(kDecathlonEdition);
-  decathlon.SetRow(0, u"10.5", u"975");
+  decathlon.SetRow(0, "10.5", "975");
   FakeSheetView last(kHeptathlonMetricEdition);
-  last.SetRow(6, u"2:10", u"965");
-  last.SetTotalText(u"965");
+  last.SetRow(6, "2:10", "965");
+  last.SetTotalText("965");
   std::string unclosed = ScoreLogBlock(kHeptathlonMetricEdition, last, Date(2024, 6, 2));
   unclosed.resize(unclosed.rfind("\"06/02/2024/\",\"*"));  // no total line
   const std::string log = ScoreLogBlock(kHeptathlonMetricEdition, empty, Date(2024, 6, 1)) +
@@ -133,9 +133,9 @@ TEST(LogCommand, WideHasOneRowPerBlock) {
 // ending chosen hold for both.
 TEST(LogCommand, WideIsWhatScoreReads) {
   FakeSheetView sheet(kDecathlonEdition);
-  sheet.SetRow(0, u"10.5", u"975");
-  sheet.SetRow(1, u"23'5\"", u"846");
-  sheet.SetTotalText(u"1821");
+  sheet.SetRow(0, "10.5", "975");
+  sheet.SetRow(1, "23'5\"", "846");
+  sheet.SetTotalText("1821");
   const std::string log = ScoreLogBlock(kDecathlonEdition, sheet, Date(2006, 5, 21));
   const CliRun wide = ConvertLogText(log, {"--wide", "-d", ";", "--lf"});
   EXPECT_EQ(wide.status, 0) << wide.err;
