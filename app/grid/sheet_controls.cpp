@@ -173,6 +173,24 @@ HBRUSH ApplyControlStyle(HDC dc, HWND control) {
   return SheetBackground;
 }
 
+bool FindSheetCell(HWND control, int* row, SheetColumn* column) {
+  if (control == nullptr) return false;
+  for (int r = 0; r < SheetRowCount; ++r) {
+    for (const SheetColumn c : {ColPerformance, ColPoints}) {
+      if (SheetControls[c][r] != control) continue;
+      *row = r;
+      *column = c;
+      return true;
+    }
+  }
+  return false;
+}
+
+HWND SheetCell(int row, SheetColumn column) {
+  return ValidRow(row) && column >= ColLabel && column <= ColPoints ? SheetControls[column][row]
+                                                                    : nullptr;
+}
+
 SheetView& SheetControlsView() {
   return View;
 }

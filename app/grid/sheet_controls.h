@@ -19,5 +19,10 @@ HBRUSH ApplyControlStyle(HDC dc, HWND control);
 // The keypad covers the hint line: while it is up, the hint stands in the navigation bar.
 void PlaceHintAboveKeypad(bool keypadUp);
 
+// The event row and column of a performance or points cell; false for any other window.
+bool FindSheetCell(HWND control, int* row, SheetColumn* column);
+// The control of an event row's column; null outside the sheet.
+HWND SheetCell(int row, SheetColumn column);
+
 // The sheet view on the controls made by CreateSheetControls.
 SheetView& SheetControlsView();

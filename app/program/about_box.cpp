@@ -2,8 +2,11 @@
 #include "app/program/app_shell.h"
 #include "app/program/resource_ids.h"
 
+// OK closes the box, and so does Escape, which the dialog manager sends as IDCANCEL.
 BOOL AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lParam*/) {
-  if (message == WM_COMMAND && LOWORD(wParam) == IDOK) return EndDialog(dialog, 1);
+  if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
+    return EndDialog(dialog, 1);
+  }
   return FALSE;
 }
 

@@ -73,6 +73,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previous*/, LPWSTR /*commandL
   MSG message;
   // GetMessageW's -1 is not 0, so a failing call does not end the loop.
   while (GetMessageW(&message, nullptr, 0, 0) != 0) {
+    if (TranslateSheetKey(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }

@@ -13,6 +13,10 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 // Shows the About box modally; returns the box's result.
 INT_PTR ShowAboutBox();
+// The sheet's keys, before the message is translated and dispatched: Enter in a cell presses
+// the row's button, Ctrl+S saves, Ctrl+N starts a fresh sheet, Ctrl+Z (and the keypad's undo)
+// undoes the last press. True when the message was taken.
+bool TranslateSheetKey(const MSG& message);
 
 // Program-wide state, set during start-up.
 extern HINSTANCE ProgramInstance;

@@ -9,6 +9,15 @@
 
 namespace {
 
+// A sheet with anything in it is emptied only when the user says so.
+void OfferFreshSheet(HWND window) {
+  ScoreSheet* sheet = ProgramScoreSheet();
+  if (sheet == nullptr || !sheet->HasText()) return;
+  if (MessageBoxW(window, u"Clear the sheet?", ProgramEdition().title, MB_YESNO) == IDYES) {
+    sheet->Clear();
+  }
+}
+
 LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
   const WORD notification = HIWORD(wParam);
   const WORD command = LOWORD(wParam);
@@ -40,6 +49,12 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       return 0;
     case IDM_ABOUT:
       return ShowAboutBox();
+    case IDM_NEW:
+      OfferFreshSheet(window);
+      return 0;
+    case IDM_UNDO:
+      if (ScoreSheet* sheet = ProgramScoreSheet()) sheet->Undo();
+      return 0;
     default:
       return 0;
   }

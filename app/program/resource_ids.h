@@ -11,6 +11,9 @@
 #define IDM_SAVE 40003
 #define IDM_EXIT 40004
 #define IDM_ABOUT 40005
+// File > New in the newer programs, Ctrl+N in every one; Ctrl+Z (no menu item).
+#define IDM_NEW 40006
+#define IDM_UNDO 40007
 
 #define IDS_FILE 40025
 #define IDS_HELP 40026

@@ -1,6 +1,9 @@
-// The "EDIT" class: a single-line, left-aligned text box with a caret. Its text is the window
-// text; typing, backspace, delete and the caret keys edit it, a tap places the caret.
+// The "EDIT" class: a single-line, left-aligned text box with a caret and a selection. Its text
+// is the window text; typing, backspace, delete and the caret keys edit it, a tap places the
+// caret, a double tap selects the word, Ctrl+A and EM_SETSEL select; typing replaces the
+// selection.
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <string>
@@ -20,12 +23,20 @@ using controls::StateTable;
 
 struct EditState {
   std::size_t caret = 0;   // in UTF-16 units, never inside a surrogate pair
+  std::size_t anchor = 0;  // the selection's other end; equal to the caret for none
   std::size_t scroll = 0;  // first unit shown; moves only with ES_AUTOHSCROLL
   HFONT font = nullptr;
   bool focused = false;
   bool created = false;      // WM_CREATE has run: text changes from now on notify the parent
   char16_t pendingHigh = 0;  // a typed high surrogate waiting for its low half
+  // The last tap, to tell a double tap.
+  std::chrono::steady_clock::time_point lastTap{};
+  POINT lastTapPoint{-100, -100};
 };
+
+// Two taps this close in time and place are a double tap.
+constexpr std::chrono::milliseconds kDoubleTapTime{500};
+constexpr int kDoubleTapDistance = 4;
 
 StateTable<EditState>& States() {
   return Ui().Get<StateTable<EditState>>();
@@ -85,6 +96,22 @@ int Count(std::size_t n) {
   return static_cast<int>(std::min<std::size_t>(n, INT_MAX));
 }
 
+struct Range {
+  std::size_t from;
+  std::size_t to;
+  bool Empty() const { return from == to; }
+};
+
+Range Selection(const std::u16string& text, const EditState& state) {
+  const std::size_t caret = Snap(text, state.caret);
+  const std::size_t anchor = Snap(text, state.anchor);
+  return {std::min(caret, anchor), std::max(caret, anchor)};
+}
+
+bool IsWordUnit(char16_t c) {
+  return c != u' ' && c != u'\t';
+}
+
 int TextWidth(HDC dc, const char16_t* text, std::size_t count) {
   if (count == 0) return 0;
   SIZE size{};
@@ -121,6 +148,7 @@ void CommitTypedText(HWND hwnd, const std::u16string& text, std::size_t caret) {
   controls::StoreWindowText(hwnd, text);
   EditState& state = States().Of(hwnd);
   state.caret = Snap(text, caret);
+  state.anchor = state.caret;
   InvalidateRect(hwnd, nullptr, TRUE);
   controls::NotifyParent(hwnd, EN_UPDATE);
   if (!IsWindow(hwnd)) return;
@@ -132,13 +160,14 @@ bool IsReadOnly(HWND hwnd) {
   return (controls::WindowStyle(hwnd) & ES_READONLY) != 0;
 }
 
-// Inserts one character: a single unit or a whole surrogate pair.
+// Inserts one character, a single unit or a whole surrogate pair, in place of the selection.
 void InsertCharacter(HWND hwnd, std::u16string_view units) {
   if (IsReadOnly(hwnd)) return;
   const std::u16string text = controls::WindowText(hwnd);
-  const std::size_t caret = Snap(text, States().Of(hwnd).caret);
+  const Range selected = Selection(text, States().Of(hwnd));
+  const std::size_t caret = selected.from;
   std::u16string changed = text;
-  changed.insert(caret, units);
+  changed.replace(selected.from, selected.to - selected.from, units);
   if ((controls::WindowStyle(hwnd) & ES_AUTOHSCROLL) == 0) {
     // Without horizontal scrolling the text must fit the box: refuse what would not.
     MeasuringDC measuring(hwnd, States().Of(hwnd).font);
@@ -148,8 +177,18 @@ void InsertCharacter(HWND hwnd, std::u16string_view units) {
   CommitTypedText(hwnd, changed, caret + units.size());
 }
 
+// Deletes the selection, if there is one; true when it did.
+bool DeleteSelection(HWND hwnd) {
+  std::u16string text = controls::WindowText(hwnd);
+  const Range selected = Selection(text, States().Of(hwnd));
+  if (selected.Empty()) return false;
+  text.erase(selected.from, selected.to - selected.from);
+  CommitTypedText(hwnd, text, selected.from);
+  return true;
+}
+
 void DeleteBackward(HWND hwnd) {
-  if (IsReadOnly(hwnd)) return;
+  if (IsReadOnly(hwnd) || DeleteSelection(hwnd)) return;
   std::u16string text = controls::WindowText(hwnd);
   const std::size_t caret = Snap(text, States().Of(hwnd).caret);
   if (caret == 0) return;
@@ -159,7 +198,7 @@ void DeleteBackward(HWND hwnd) {
 }
 
 void DeleteForward(HWND hwnd) {
-  if (IsReadOnly(hwnd)) return;
+  if (IsReadOnly(hwnd) || DeleteSelection(hwnd)) return;
   std::u16string text = controls::WindowText(hwnd);
   const std::size_t caret = Snap(text, States().Of(hwnd).caret);
   if (caret >= text.size()) return;
@@ -167,11 +206,26 @@ void DeleteForward(HWND hwnd) {
   CommitTypedText(hwnd, text, caret);
 }
 
-void MoveCaret(HWND hwnd, std::size_t caret) {
+// Moves the caret; the selection goes unless `extend` keeps its anchor.
+void MoveCaret(HWND hwnd, std::size_t caret, bool extend = false) {
   EditState& state = States().Of(hwnd);
-  if (state.caret == caret) return;
+  const std::size_t anchor = extend ? state.anchor : caret;
+  if (state.caret == caret && state.anchor == anchor) return;
   state.caret = caret;
+  state.anchor = anchor;
   InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+void Select(HWND hwnd, std::size_t from, std::size_t to) {
+  const std::u16string text = controls::WindowText(hwnd);
+  EditState& state = States().Of(hwnd);
+  state.anchor = Snap(text, from);
+  state.caret = Snap(text, to);
+  InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+bool KeyHeld(int key) {
+  return (GetKeyState(key) & 0x8000) != 0;
 }
 
 // A character beyond the first plane arrives as two WM_CHARs, high surrogate first: the pair
@@ -197,26 +251,37 @@ LRESULT OnChar(HWND hwnd, WPARAM wParam) {
 
 LRESULT OnKeyDown(HWND hwnd, WPARAM key, LPARAM lParam) {
   const std::u16string text = controls::WindowText(hwnd);
-  const std::size_t caret = Snap(text, States().Of(hwnd).caret);
+  const EditState& state = States().Of(hwnd);
+  const std::size_t caret = Snap(text, state.caret);
+  const Range selected = Selection(text, state);
+  // Shift stretches the selection; without it an arrow first collapses a selection to its end.
+  const bool extend = KeyHeld(VK_SHIFT);
   switch (key) {
     case VK_DELETE:
       DeleteForward(hwnd);
       return 0;
     case VK_LEFT:
-      MoveCaret(hwnd, PreviousBoundary(text, caret));
+      MoveCaret(hwnd, !extend && !selected.Empty() ? selected.from : PreviousBoundary(text, caret),
+                extend);
       return 0;
     case VK_RIGHT:
-      MoveCaret(hwnd, NextBoundary(text, caret));
+      MoveCaret(hwnd, !extend && !selected.Empty() ? selected.to : NextBoundary(text, caret),
+                extend);
       return 0;
     case VK_HOME:
-      MoveCaret(hwnd, 0);
+      MoveCaret(hwnd, 0, extend);
       return 0;
     case VK_END:
-      MoveCaret(hwnd, text.size());
+      MoveCaret(hwnd, text.size(), extend);
+      return 0;
+    case 'A':
+      if (!KeyHeld(VK_CONTROL)) break;
+      Select(hwnd, 0, text.size());
       return 0;
     default:
-      return DefWindowProcW(hwnd, WM_KEYDOWN, key, lParam);
+      break;
   }
+  return DefWindowProcW(hwnd, WM_KEYDOWN, key, lParam);
 }
 
 // Keeps the caret inside the box for ES_AUTOHSCROLL; returns the pixel offset of the first
@@ -252,13 +317,33 @@ LRESULT OnLButtonDown(HWND hwnd, LPARAM lParam) {
   for (std::size_t i = 1; i < extents.size(); ++i) {
     if (std::abs(extents[i] - x) < std::abs(extents[best] - x)) best = i;
   }
-  MoveCaret(hwnd, Snap(text, best));
+  const auto now = std::chrono::steady_clock::now();
+  const POINT tap{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  const bool doubleTap = now - state.lastTap <= kDoubleTapTime &&
+                         std::abs(tap.x - state.lastTapPoint.x) <= kDoubleTapDistance &&
+                         std::abs(tap.y - state.lastTapPoint.y) <= kDoubleTapDistance;
+  // A third tap starts over.
+  state.lastTap = doubleTap ? std::chrono::steady_clock::time_point{} : now;
+  state.lastTapPoint = tap;
+  if (!doubleTap) {
+    MoveCaret(hwnd, Snap(text, best));
+    return 0;
+  }
+  // The word under the tap: the run of non-blanks around the nearest boundary; between words,
+  // the one before it.
+  std::size_t from = Snap(text, best), to = from;
+  if (to < text.size() && !IsWordUnit(text[to]) && from > 0 && IsWordUnit(text[from - 1])) --to;
+  while (from > 0 && IsWordUnit(text[from - 1])) --from;
+  while (to < text.size() && IsWordUnit(text[to])) ++to;
+  Select(hwnd, from, to);
   return 0;
 }
 
 LRESULT OnFocusChange(HWND hwnd, bool focused) {
   States().Of(hwnd).focused = focused;
   States().Of(hwnd).pendingHigh = 0;
+  // The selection is seen only while the cell has the focus, and goes with it.
+  if (!focused) States().Of(hwnd).anchor = States().Of(hwnd).caret;
   InvalidateRect(hwnd, nullptr, TRUE);
   controls::NotifyParent(hwnd, focused ? EN_SETFOCUS : EN_KILLFOCUS);
   return 0;
@@ -270,6 +355,7 @@ LRESULT OnSetText(HWND hwnd, LPARAM text) {
   const LRESULT result = DefWindowProcW(hwnd, WM_SETTEXT, 0, text);
   EditState& state = States().Of(hwnd);
   state.caret = static_cast<std::size_t>(std::max(0, GetWindowTextLengthW(hwnd)));
+  state.anchor = state.caret;
   state.scroll = 0;
   InvalidateRect(hwnd, nullptr, TRUE);
   if (!state.created) return result;
@@ -316,6 +402,21 @@ LRESULT OnPaint(HWND hwnd) {
     ExtTextOutW(dc, x, y, ETO_CLIPPED, &inside, text.data() + first,
                 static_cast<UINT>(Count(text.size() - first)), nullptr);
   }
+  const Range selected = Selection(text, state);
+  if (state.focused && !selected.Empty() && selected.to > first) {
+    // The selection in the highlight colours, over the text drawn plain.
+    const std::size_t from = std::max(selected.from, first);
+    const int left = x + TextWidth(dc, text.data() + first, from - first);
+    const int right = x + TextWidth(dc, text.data() + first, selected.to - first);
+    RECT band{left, y, right, y + metrics.tmHeight};
+    IntersectRect(&band, &band, &inside);
+    FillRect(dc, &band, GetSysColorBrush(COLOR_HIGHLIGHT));
+    const COLORREF plain = SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+    ExtTextOutW(dc, left, y, ETO_CLIPPED, &band, text.data() + from,
+                static_cast<UINT>(Count(selected.to - from)), nullptr);
+    SetTextColor(dc, plain);
+    return 0;
+  }
   if (state.focused) {
     const std::size_t caret = Snap(text, state.caret);
     const int caretX = caret <= first ? x : x + TextWidth(dc, text.data() + first, caret - first);
@@ -329,24 +430,31 @@ LRESULT OnCreate(HWND hwnd, LPARAM lParam) {
   DefWindowProcW(hwnd, WM_CREATE, 0, lParam);
   EditState& state = States().Of(hwnd);
   state.caret = static_cast<std::size_t>(std::max(0, GetWindowTextLengthW(hwnd)));
+  state.anchor = state.caret;
   state.created = true;
   return 0;
 }
 
 LRESULT OnGetSel(HWND hwnd, WPARAM startOut, LPARAM endOut) {
-  const auto caret =
-      static_cast<DWORD>(std::min<std::size_t>(States().Of(hwnd).caret, 0xFFFFFFFFu));
-  if (auto* start = reinterpret_cast<DWORD*>(startOut)) *start = caret;
-  if (auto* end = reinterpret_cast<DWORD*>(endOut)) *end = caret;
-  return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(std::min<DWORD>(caret, 0xFFFF)),
-                                       static_cast<WORD>(std::min<DWORD>(caret, 0xFFFF))));
+  const Range selected = Selection(controls::WindowText(hwnd), States().Of(hwnd));
+  const auto from = static_cast<DWORD>(std::min<std::size_t>(selected.from, 0xFFFFFFFFu));
+  const auto to = static_cast<DWORD>(std::min<std::size_t>(selected.to, 0xFFFFFFFFu));
+  if (auto* start = reinterpret_cast<DWORD*>(startOut)) *start = from;
+  if (auto* end = reinterpret_cast<DWORD*>(endOut)) *end = to;
+  return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(std::min<DWORD>(from, 0xFFFF)),
+                                       static_cast<WORD>(std::min<DWORD>(to, 0xFFFF))));
 }
 
-// There is no selection: the caret goes to the end of the range (-1: the end of the text).
-LRESULT OnSetSel(HWND hwnd, LPARAM end) {
+// Selects from `start` to `end`, the caret at `end`; an end of -1 is the end of the text, and
+// a start of -1 takes the selection away, leaving the caret where it is.
+LRESULT OnSetSel(HWND hwnd, WPARAM start, LPARAM end) {
   const std::u16string text = controls::WindowText(hwnd);
-  const std::size_t caret = end < 0 ? text.size() : static_cast<std::size_t>(end);
-  MoveCaret(hwnd, Snap(text, caret));
+  if (static_cast<int>(start) == -1) {
+    MoveCaret(hwnd, Snap(text, States().Of(hwnd).caret));
+    return 0;
+  }
+  const std::size_t to = end < 0 ? text.size() : static_cast<std::size_t>(end);
+  Select(hwnd, static_cast<std::size_t>(start), to);
   return 0;
 }
 
@@ -384,7 +492,7 @@ LRESULT EditWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case EM_GETSEL:
       return OnGetSel(hwnd, wParam, lParam);
     case EM_SETSEL:
-      return OnSetSel(hwnd, lParam);
+      return OnSetSel(hwnd, wParam, lParam);
     case WM_NCDESTROY:
       return controls::ForgetOnNcDestroy(States(), hwnd, wParam, lParam);
     default:

@@ -27,6 +27,11 @@
 #define WM_GETDLGCODE 0x0087
 #define WM_KEYDOWN 0x0100
 #define WM_KEYUP 0x0101
+// Keys while Alt is held, and F10: the menu keys.
+#define WM_SYSKEYDOWN 0x0104
+#define WM_SYSKEYUP 0x0105
+// Undo the last edit: an edit control's own, or whatever its program gives the word.
+#define WM_UNDO 0x0304
 #define WM_CHAR 0x0102
 #define WM_INITDIALOG 0x0110
 #define WM_COMMAND 0x0111
@@ -76,6 +81,8 @@
 #define VK_TAB 0x09
 #define VK_RETURN 0x0D
 #define VK_SHIFT 0x10
+#define VK_CONTROL 0x11
+#define VK_MENU 0x12  // Alt
 #define VK_ESCAPE 0x1B
 #define VK_SPACE 0x20
 #define VK_END 0x23
@@ -85,6 +92,7 @@
 #define VK_RIGHT 0x27
 #define VK_DOWN 0x28
 #define VK_DELETE 0x2E
+#define VK_F10 0x79
 #define VK_PACKET 0xE7
 
 // Window styles.
@@ -143,6 +151,10 @@
 // Message box styles and results.
 #define MB_OK 0x00000000L
 #define MB_OKCANCEL 0x00000001L
+#define MB_YESNO 0x00000004L
+#define MB_TYPEMASK 0x0000000FL
+#define IDYES 6
+#define IDNO 7
 #define MB_ICONERROR 0x00000010L
 #define MB_ICONINFORMATION 0x00000040L
 

@@ -13,6 +13,7 @@
 #include "win_gdi.h"
 #include "win_resources.h"
 #include "window/dc_scopes.h"
+#include "window/keyboard_owner.h"
 
 namespace handheld {
 namespace {
@@ -165,6 +166,35 @@ LRESULT MenuBarWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   }
 }
 
+// The menu keys of the bar's owner: Alt alone or F10 opens the first popup (and closes an open
+// one), Alt with a letter the popup of the button whose caption begins with it.
+bool MenuBarKey(HWND topLevel, UINT key) {
+  MenuBarState& bar = MenuBar();
+  if (bar.window == nullptr || !IsWindow(bar.window) || bar.owner == nullptr) return false;
+  if (TopLevelOf(bar.owner) != topLevel || !IsWindowEnabled(topLevel)) return false;
+  if (key == VK_MENU || key == VK_F10) {
+    if (MenuPopupIsOpen()) {
+      CloseMenuPopup();
+    } else {
+      for (std::size_t i = 0; i < bar.buttons.size(); ++i) {
+        if (bar.buttons[i].popup < 0) continue;
+        OpenMenuPopupFromKeyboard(static_cast<int>(i));
+        break;
+      }
+    }
+    return true;
+  }
+  for (std::size_t i = 0; i < bar.buttons.size(); ++i) {
+    const std::u16string& caption = bar.buttons[i].caption;
+    if (caption.empty() || bar.buttons[i].popup < 0) continue;
+    const char16_t first = caption[0] >= u'a' && caption[0] <= u'z' ? caption[0] - 32 : caption[0];
+    if (first != key) continue;
+    OpenMenuPopupFromKeyboard(static_cast<int>(i));
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 MenuBarState& MenuBar() {
@@ -220,5 +250,6 @@ BOOL SHCreateMenuBar(SHMENUBARINFO* info) {
   }
   MenuBar().window = window;
   info->hwndMB = window;
+  SetMenuKeyHandler(&MenuBarKey);
   return TRUE;
 }

@@ -34,7 +34,11 @@ HWND MenuBarWindow();
 // Opens the popup of bar button `button` right above the bar; it holds the stylus (capture)
 // so that a tap anywhere else reaches it and closes it.
 void OpenMenuPopup(int button);
+// The same from the keyboard: the popup's first item is highlighted, and the arrow keys,
+// Enter and Escape work it.
+void OpenMenuPopupFromKeyboard(int button);
 void CloseMenuPopup();
+bool MenuPopupIsOpen();
 
 // A press at screen point `screen` outside the popup of button `closedButton`, which has just
 // closed: a press on another button opens its popup, anything else is swallowed whole.

@@ -1,6 +1,8 @@
 // The popup of a menu-bar button: its items in menu order, 20 pixels each, right above the
 // bar. It holds the stylus while it is open: a tap on an item sends the item's command to the
-// bar's owner, a tap anywhere else closes it. It also takes the keyboard: Escape closes it.
+// bar's owner, a tap anywhere else closes it. It also takes the keyboard: the up and down
+// arrows move between the items, left and right to the next menu, Enter (or an item's first
+// letter) chooses, Escape, Alt and F10 close it.
 #include <algorithm>
 
 #include "aygshell.h"
@@ -85,6 +87,13 @@ void PressPopup(HWND hwnd, POINT client) {
   MenuBarPressAfterPopup(screen, button);
 }
 
+void Choose(int item) {
+  const WORD command = Popup().items[item].command;
+  HWND owner = MenuBar().owner;
+  CloseMenuPopup();
+  PostMessageW(owner, WM_COMMAND, MAKEWPARAM(command, 0), 0);
+}
+
 void ReleasePopup(HWND hwnd, POINT client) {
   PopupState& popup = Popup();
   // The release of the tap that opened the popup, or of a press that slid off it.
@@ -95,10 +104,74 @@ void ReleasePopup(HWND hwnd, POINT client) {
     Highlight(hwnd, -1);
     return;
   }
-  const WORD command = popup.items[item].command;
-  HWND owner = MenuBar().owner;
-  CloseMenuPopup();
-  PostMessageW(owner, WM_COMMAND, MAKEWPARAM(command, 0), 0);
+  Choose(item);
+}
+
+// The next command item from `from` in direction `step`, wrapping; -1 when there is none.
+int NextCommand(int from, int step) {
+  const int count = static_cast<int>(Popup().items.size());
+  for (int i = 1; i <= count; ++i) {
+    const int item = ((from + step * i) % count + count) % count;
+    if (IsCommand(Popup().items[item])) return item;
+  }
+  return -1;
+}
+
+// The next bar button with a popup, wrapping.
+int NextMenu(int from, int step) {
+  const MenuBarState& bar = MenuBar();
+  const int count = static_cast<int>(bar.buttons.size());
+  for (int i = 1; i <= count; ++i) {
+    const int button = ((from + step * i) % count + count) % count;
+    if (bar.buttons[button].popup >= 0) return button;
+  }
+  return from;
+}
+
+char16_t Upper(char16_t c) {
+  return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c;
+}
+
+void KeyInPopup(HWND hwnd, WPARAM key, LPARAM lParam) {
+  const PopupState& popup = Popup();
+  switch (key) {
+    case VK_ESCAPE:
+    case VK_F10:
+      CloseMenuPopup();
+      return;
+    case VK_UP:
+    case VK_DOWN: {
+      const int from = popup.highlighted >= 0 ? popup.highlighted : (key == VK_UP ? 0 : -1);
+      const int item = NextCommand(from, key == VK_UP ? -1 : 1);
+      if (item >= 0) Highlight(hwnd, item);
+      return;
+    }
+    case VK_LEFT:
+    case VK_RIGHT: {
+      const int button = NextMenu(popup.button, key == VK_LEFT ? -1 : 1);
+      if (button != popup.button) OpenMenuPopupFromKeyboard(button);
+      return;
+    }
+    case VK_RETURN:
+      if (popup.highlighted >= 0 && IsCommand(popup.items[popup.highlighted])) {
+        Choose(popup.highlighted);
+      }
+      return;
+    default:
+      break;
+  }
+  // A letter chooses the item whose text begins with it.
+  const char16_t letter = key == VK_PACKET
+                              ? Upper(static_cast<char16_t>(HIWORD(static_cast<DWORD>(lParam))))
+                              : static_cast<char16_t>(key);
+  if (letter < u'A' || letter > u'Z') return;
+  for (std::size_t i = 0; i < popup.items.size(); ++i) {
+    const std::u16string& text = popup.items[i].text;
+    if (!text.empty() && Upper(text[0]) == letter && IsCommand(popup.items[i])) {
+      Choose(static_cast<int>(i));
+      return;
+    }
+  }
 }
 
 LRESULT MenuPopupWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -119,11 +192,15 @@ LRESULT MenuPopupWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       ReleasePopup(hwnd, point);
       return 0;
     case WM_KEYDOWN:
-      if (wParam == VK_ESCAPE) CloseMenuPopup();
+    case WM_SYSKEYDOWN:
+      KeyInPopup(hwnd, wParam, lParam);
+      return 0;
+    case WM_SYSKEYUP:
+      if (wParam == VK_MENU) CloseMenuPopup();
       return 0;
     case WM_KEYUP:
     case WM_CHAR:
-      return 0;  // an open menu takes every key; only Escape does anything
+      return 0;  // an open menu takes every key
     case WM_DESTROY:
       if (hwnd == Popup().window) CloseMenuPopup();
       return 0;
@@ -176,6 +253,19 @@ void OpenMenuPopup(int button) {
   InvalidateRect(bar.window, nullptr, FALSE);
   SetCapture(window);
   SetKeyboardOwner(window);
+}
+
+void OpenMenuPopupFromKeyboard(int button) {
+  OpenMenuPopup(button);
+  PopupState& popup = Popup();
+  if (popup.window == nullptr) return;
+  // The stylus is free: a tap anywhere else still closes the popup through the capture.
+  popup.highlighted = NextCommand(-1, 1);
+  InvalidateRect(popup.window, nullptr, FALSE);
+}
+
+bool MenuPopupIsOpen() {
+  return Popup().window != nullptr && IsWindow(Popup().window);
 }
 
 void CloseMenuPopup() {

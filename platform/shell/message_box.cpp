@@ -1,5 +1,7 @@
-// The message box: the word-wrapped text and an "OK" button in a modal box centred on the
-// work area; its caption is the box's title, which the navigation bar shows while it is up.
+// The message box: the word-wrapped text and its buttons ("OK"; "OK" and "Cancel"; "Yes" and
+// "No") in a modal box centred on the work area; its caption is the box's title, which the
+// navigation bar shows while it is up. Escape answers as Cancel, as No, or as OK in a box with
+// only OK.
 #include <algorithm>
 
 #include "handheld/screen.h"
@@ -18,10 +20,22 @@ constexpr int kButtonWidth = 56;
 constexpr int kButtonHeight = 22;
 constexpr int kTextToButton = 10;
 
+struct BoxButton {
+  int id;
+  const char16_t* text;
+};
+
 BOOL MessageBoxProc(HWND box, UINT msg, WPARAM wParam, LPARAM /*lParam*/) {
-  if (msg == WM_INITDIALOG) return TRUE;  // the focus goes to OK
-  if (msg == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
-    EndDialog(box, IDOK);
+  if (msg == WM_INITDIALOG) return TRUE;  // the focus goes to the first button
+  if (msg != WM_COMMAND) return FALSE;
+  const int id = LOWORD(wParam);
+  const UINT type = GetWindowLongW(box, GWL_USERDATA);
+  if (id == IDCANCEL) {
+    EndDialog(box, type == MB_OKCANCEL ? IDCANCEL : type == MB_YESNO ? IDNO : IDOK);
+    return TRUE;
+  }
+  if (id == IDOK || id == IDYES || id == IDNO) {
+    EndDialog(box, id);
     return TRUE;
   }
   return FALSE;
@@ -41,7 +55,7 @@ int WrappedTextHeight(LPCWSTR text, HFONT font, int width) {
 }  // namespace
 }  // namespace handheld
 
-int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT /*type: OK only*/) {
+int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
   using namespace handheld;
   if (text == nullptr) text = u"";
   if (caption == nullptr) caption = u"";
@@ -59,19 +73,39 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT /*type: OK only*
   HWND box = CreateDialogWindow(owner, WS_POPUP, 0, place, caption, MessageBoxProc, font);
   if (box == nullptr) return 0;
 
+  type &= MB_TYPEMASK;
+  if (type != MB_OKCANCEL && type != MB_YESNO) type = MB_OK;
+  SetWindowLongW(box, GWL_USERDATA, static_cast<LONG>(type));
   HWND label = CreateWindowExW(0, u"STATIC", text, WS_CHILD | WS_VISIBLE | SS_LEFT, kMargin,
                                kMargin, textWidth, textHeight, box, nullptr, nullptr, nullptr);
-  HWND ok =
-      CreateWindowExW(0, u"BUTTON", u"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
-                      (kBoxWidth - kButtonWidth) / 2, buttonTop, kButtonWidth, kButtonHeight, box,
-                      reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(IDOK)), nullptr, nullptr);
-  if (label == nullptr || ok == nullptr) {
+  if (label == nullptr) {
     DiscardDialogWindow(box);
     return 0;
   }
   AddDialogItem(box, label, DialogItemKind::Other);
-  AddDialogItem(box, ok, DialogItemKind::DefaultPushButton);
   SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  SendMessageW(ok, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  const BoxButton okOnly[] = {{IDOK, u"OK"}};
+  const BoxButton okCancel[] = {{IDOK, u"OK"}, {IDCANCEL, u"Cancel"}};
+  const BoxButton yesNo[] = {{IDYES, u"Yes"}, {IDNO, u"No"}};
+  const BoxButton* buttons = type == MB_OKCANCEL ? okCancel : type == MB_YESNO ? yesNo : okOnly;
+  const int count = type == MB_OK ? 1 : 2;
+  constexpr int kButtonGap = 12;
+  const int rowWidth = count * kButtonWidth + (count - 1) * kButtonGap;
+  for (int i = 0; i < count; ++i) {
+    const DWORD style =
+        WS_CHILD | WS_VISIBLE | WS_TABSTOP | (i == 0 ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+    HWND button = CreateWindowExW(
+        0, u"BUTTON", buttons[i].text, style,
+        (kBoxWidth - rowWidth) / 2 + i * (kButtonWidth + kButtonGap), buttonTop, kButtonWidth,
+        kButtonHeight, box, reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(buttons[i].id)),
+        nullptr, nullptr);
+    if (button == nullptr) {
+      DiscardDialogWindow(box);
+      return 0;
+    }
+    AddDialogItem(box, button,
+                  i == 0 ? DialogItemKind::DefaultPushButton : DialogItemKind::PushButton);
+    SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  }
   return static_cast<int>(RunModalDialog(box, owner, 0));
 }

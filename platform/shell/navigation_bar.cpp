@@ -69,8 +69,11 @@ void PaintNavigationBar(HWND hwnd) {
   RECT text = client;
   text.left += kTitleIndent;
   text.right -= kTitleIndent;
-  DrawLabel(hdc, ShellFont(ShellFontRole::Title), kTitleColor, NavigationBar().title, text,
-            DT_LEFT);
+  // A text too long for the bold title face is drawn in the plain one of the boxes.
+  const std::u16string& title = NavigationBar().title;
+  HFONT font = ShellFont(ShellFontRole::Title);
+  if (TextWidth(font, title) > text.right - text.left) font = ShellFont(ShellFontRole::MessageText);
+  DrawLabel(hdc, font, kTitleColor, title, text, DT_LEFT);
 }
 
 LRESULT NavigationBarWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "win_gdi.h"
+#include "window/keyboard_owner.h"
 #include "window/window_events.h"
 #include "window/window_state.h"
 
@@ -84,6 +85,15 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (wParam == VK_TAB) {
         handheld::wm::MoveFocusToNextTabStop(hwnd, (GetKeyState(VK_SHIFT) & 0x8000) != 0);
       }
+      return 0;
+    case WM_SYSKEYDOWN:
+      // F10 and Alt with a letter reach the menu bar of the window they were typed in.
+      if (wParam == VK_F10 || (wParam >= 'A' && wParam <= 'Z')) {
+        handheld::HandleMenuKey(hwnd, static_cast<UINT>(wParam));
+      }
+      return 0;
+    case WM_SYSKEYUP:
+      if (wParam == VK_MENU) handheld::HandleMenuKey(hwnd, VK_MENU);
       return 0;
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:

@@ -16,6 +16,7 @@ constexpr WPARAM kLeftButtonDown = 0x0001;  // MK_LBUTTON
 struct InputRouting {
   bool stylusDown = false;
   std::bitset<256> keysDown;  // by virtual key, as the keyboard reported them
+  bool altAlone = false;      // Alt is down and no other key has gone down since
   HWND keyboardOwner = nullptr;
 };
 
@@ -66,21 +67,33 @@ HWND KeyTarget() {
   return (target != nullptr && AcceptsInput(target)) ? target : nullptr;
 }
 
+// Keys typed with Alt held, F10 and Alt itself travel as WM_SYSKEYDOWN and WM_SYSKEYUP; the
+// release of an Alt pressed alone is the only Alt release that does, so that it can open the
+// menu bar.
 void RouteKey(const InputEvent& event) {
-  auto& keysDown = Routing().keysDown;
+  InputRouting& routing = Routing();
+  auto& keysDown = routing.keysDown;
   if (event.kind != InputEvent::Kind::Character && event.key < keysDown.size()) {
     keysDown[event.key] = event.kind == InputEvent::Kind::KeyDown;
   }
+  const bool alt = keysDown[VK_MENU];
+  const bool altAlone = routing.altAlone;
+  routing.altAlone = event.kind == InputEvent::Kind::KeyDown && event.key == VK_MENU;
   HWND target = KeyTarget();
   if (target == nullptr) return;
   switch (event.kind) {
     case InputEvent::Kind::KeyDown:
-      PostInputMessage(target, WM_KEYDOWN, event.key, 1, POINT{});
+      PostInputMessage(target, alt || event.key == VK_F10 ? WM_SYSKEYDOWN : WM_KEYDOWN, event.key,
+                       1, POINT{});
       break;
-    case InputEvent::Kind::KeyUp:
-      PostInputMessage(target, WM_KEYUP, event.key, 1, POINT{});
+    case InputEvent::Kind::KeyUp: {
+      const bool system = event.key == VK_MENU ? altAlone : alt || event.key == VK_F10;
+      PostInputMessage(target, system ? WM_SYSKEYUP : WM_KEYUP, event.key, 1, POINT{});
       break;
+    }
     default: {
+      // With Ctrl or Alt held a key is a command, not text: the keyboard reports it as the key.
+      if (alt || keysDown[VK_CONTROL]) return;
       // A typed character travels as a VK_PACKET keystroke; TranslateMessage makes it WM_CHAR.
       const LPARAM packet = static_cast<LPARAM>((static_cast<DWORD>(event.ch) << 16) | 1u);
       PostInputMessage(target, WM_KEYDOWN, VK_PACKET, packet, POINT{});
@@ -116,6 +129,22 @@ namespace handheld {
 
 void SetKeyboardOwner(HWND window) {
   wm::Routing().keyboardOwner = window;
+}
+
+namespace {
+MenuKeyHandler menuKeyHandler = nullptr;
+}
+
+void SetMenuKeyHandler(MenuKeyHandler handler) {
+  menuKeyHandler = handler;
+}
+
+bool HandleMenuKey(HWND window, UINT key) {
+  if (menuKeyHandler == nullptr || window == nullptr) return false;
+  while (GetParent(window) != nullptr && (GetWindowLongW(window, GWL_STYLE) & WS_CHILD) != 0) {
+    window = GetParent(window);
+  }
+  return menuKeyHandler(window, key);
 }
 
 HWND KeyboardOwner() {

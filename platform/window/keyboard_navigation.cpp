@@ -1,6 +1,7 @@
 // Tab and Shift+Tab: the focus steps through a top-level window's controls in their order, as
 // a dialog box's keyboard handling does. A stop is a shown, enabled control that has
-// WS_TABSTOP or takes typed text (an edit); the steps wrap around at either end.
+// WS_TABSTOP or takes typed text (an edit); the steps wrap around at either end. An edit that
+// the focus steps into has its whole text selected, so that typing replaces it.
 #include <algorithm>
 #include <vector>
 
@@ -60,7 +61,11 @@ TabStep NextTabStop(HWND from, bool backwards) {
 
 void MoveFocusToNextTabStop(HWND from, bool backwards) {
   const TabStep step = NextTabStop(from, backwards);
-  if (step.stop != nullptr && step.stop != GetFocus()) SetFocus(step.stop);
+  if (step.stop == nullptr) return;
+  if (step.stop != GetFocus()) SetFocus(step.stop);
+  if (IsWindow(step.stop) && (SendMessageW(step.stop, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)) {
+    SendMessageW(step.stop, EM_SETSEL, 0, -1);
+  }
 }
 
 bool TabStepWraps(HWND from, bool backwards) {

@@ -21,7 +21,9 @@ WCHAR CharacterOf(const MSG& msg) {
       break;
   }
   if (vk >= '0' && vk <= '9') return static_cast<WCHAR>(vk);
-  if (vk >= 'A' && vk <= 'Z') return static_cast<WCHAR>(vk - 'A' + 'a');
+  // Ctrl with a letter types its control character (Ctrl+A is 1), which no cell takes.
+  const bool control = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+  if (vk >= 'A' && vk <= 'Z') return static_cast<WCHAR>(vk - 'A' + (control ? 1 : 'a'));
   return 0;
 }
 

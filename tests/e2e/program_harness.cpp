@@ -21,12 +21,19 @@ namespace {
 POINT MenuPoint(const char* menu) {
   return std::strcmp(menu, "File") == 0 ? POINT{12, 307} : POINT{45, 307};
 }
+// The first two programs' File menu holds Save and Exit; the newer ones' New, Save and Exit.
+bool HasNewCommand() {
+  return &ProgramEdition() != &kDecathlonEdition && &ProgramEdition() != &kHeptathlonEdition;
+}
 int ItemIndex(const char* item) {
-  if (std::strcmp(item, "Exit") == 0) return 1;
-  return 0;  // Save, About
+  const int first = HasNewCommand() ? 1 : 0;
+  if (std::strcmp(item, "New") == 0) return 0;
+  if (std::strcmp(item, "Exit") == 0) return first + 1;
+  if (std::strcmp(item, "Save") == 0) return first;
+  return 0;  // About
 }
 int ItemCount(const char* menu) {
-  return std::strcmp(menu, "File") == 0 ? 2 : 1;
+  return std::strcmp(menu, "File") == 0 ? (HasNewCommand() ? 3 : 2) : 1;
 }
 
 int RowTop(int row) {

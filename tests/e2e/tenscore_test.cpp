@@ -118,9 +118,10 @@ TEST(TenscoreProgram, TabAndShiftTabStepThroughTheShownCellsInGridOrder) {
   EXPECT_EQ(TextOf(run.Cell(0, kPoints)), u"12");
   EXPECT_EQ(TextOf(run.Cell(0, kPerformance)), u"1");
   run.Key(VK_RETURN);
-  EXPECT_EQ(GetFocus(), run.Cell(0, kPoints)) << "Enter does nothing in a cell";
+  EXPECT_EQ(GetFocus(), run.Cell(0, kPoints)) << "Enter scores, and the focus stays";
   EXPECT_EQ(TextOf(run.Cell(0, kPoints)), u"12");
-  EXPECT_EQ(TextOf(run.TotalValue()), u"0");
+  EXPECT_EQ(TextOf(run.Cell(0, kPerformance)), u"00:17+");
+  EXPECT_EQ(TextOf(run.TotalValue()), u"12");
 
   // From a button the focus goes to the next cell after it.
   run.Press(2, kToPerformance);
@@ -136,7 +137,7 @@ TEST(TenscoreProgram, TabAndShiftTabStepThroughTheShownCellsInGridOrder) {
   EXPECT_EQ(GetFocus(), run.Cell(9, kPoints));
 }
 
-TEST(TenscoreProgram, AboutBoxOpensFromHelpAndClosesOnlyOnOk) {
+TEST(TenscoreProgram, AboutBoxOpensFromHelpAndClosesOnOkOrEscape) {
   ProgramRun run;
   run.TapMenu("Help", "About");
   HWND box = GetActiveWindow();
@@ -162,8 +163,6 @@ TEST(TenscoreProgram, AboutBoxOpensFromHelpAndClosesOnlyOnOk) {
   }
   EXPECT_GT(titlePixels, 50) << "the navigation bar shows the title";
 
-  run.Key(VK_ESCAPE);
-  EXPECT_TRUE(IsWindow(box)) << "Escape sends IDCANCEL, which the box ignores";
   HWND ok = GetDlgItem(box, IDOK);
   ASSERT_NE(ok, nullptr);
   RECT r;
@@ -171,6 +170,14 @@ TEST(TenscoreProgram, AboutBoxOpensFromHelpAndClosesOnlyOnOk) {
   run.Tap((r.left + r.right) / 2, (r.top + r.bottom) / 2);
   EXPECT_FALSE(IsWindow(box));
   EXPECT_TRUE(IsWindowEnabled(MainWindow));
+  EXPECT_EQ(GetActiveWindow(), MainWindow);
+
+  // Escape closes it as Cancel.
+  run.TapMenu("Help", "About");
+  box = GetActiveWindow();
+  ASSERT_NE(box, MainWindow);
+  run.Key(VK_ESCAPE);
+  EXPECT_FALSE(IsWindow(box));
   EXPECT_EQ(GetActiveWindow(), MainWindow);
 }
 

@@ -218,11 +218,72 @@ TEST_F(EditTest, TapPlacesCaretAtNearestBoundary) {
   const int w4 = HookTextWidth(text.substr(0, 4));
   for (const TapCase& t : {TapCase{0, 0}, TapCase{left + w3, 3}, TapCase{left + w3 + 1, 3},
                            TapCase{left + w4 - 1, 4}, TapCase{199, 10}}) {
+    Tap(edit, t.x < 100 ? 199 : 0, 10);  // far away first: no two taps make a double tap
     Tap(edit, t.x, 10);
     EXPECT_EQ(Caret(edit), t.caret) << "tap at " << t.x;
   }
   EXPECT_EQ(GetFocus(), edit);
   EXPECT_EQ(Codes(Notifications()), std::vector<WORD>{EN_SETFOCUS});
+}
+
+std::pair<DWORD, DWORD> Selection(HWND edit) {
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  return {start, end};
+}
+
+// EM_SETSEL, Ctrl+A, Shift with the arrows and a double tap select; typing replaces the
+// selection, Backspace deletes it, an arrow alone collapses it; it shows in the highlight
+// colours while the edit has the focus.
+TEST_F(EditTest, SelectionIsMadeInEveryWayAndReplacedByTyping) {
+  using Sel = std::pair<DWORD, DWORD>;
+  HWND edit = Create(u"EDIT", u"23' 5", WS_VISIBLE | WS_BORDER, 10, 10, 200, 20);
+  Tap(edit, 3, 10);
+  SendMessageW(edit, EM_SETSEL, 0, -1);
+  Idle();
+  EXPECT_EQ(Selection(edit), (Sel{0, 5}));
+  int highlighted = 0;
+  for (int x = 0; x < 200; ++x)
+    highlighted += PixelOf(edit, x, 10) == Pixel(GetSysColor(COLOR_HIGHLIGHT));
+  EXPECT_GT(highlighted, 10) << "the selection is drawn";
+  screen_->Type(u"7");
+  Idle();
+  EXPECT_EQ(Text(edit), u"7");
+  EXPECT_EQ(Selection(edit), (Sel{1, 1}));
+
+  screen_->KeyDown(VK_CONTROL);
+  screen_->Key('A');
+  screen_->KeyUp(VK_CONTROL);
+  Idle();
+  EXPECT_EQ(Text(edit), u"7") << "Ctrl+A types nothing";
+  EXPECT_EQ(Selection(edit), (Sel{0, 1}));
+  screen_->Type(u"\b");
+  Idle();
+  EXPECT_EQ(Text(edit), u"");
+
+  SetWindowTextW(edit, u"10.5 11.2");
+  screen_->KeyDown(VK_SHIFT);
+  screen_->Key(VK_LEFT);
+  screen_->Key(VK_LEFT);
+  screen_->KeyUp(VK_SHIFT);
+  Idle();
+  EXPECT_EQ(Selection(edit), (Sel{7, 9}));
+  screen_->Key(VK_LEFT);
+  Idle();
+  EXPECT_EQ(Selection(edit), (Sel{7, 7})) << "an arrow collapses to the selection's start";
+
+  const int inSecondWord = 2 + HookTextWidth(u"10.5 11");
+  Tap(edit, inSecondWord, 10);
+  Tap(edit, inSecondWord, 10);
+  EXPECT_EQ(Selection(edit), (Sel{5, 9})) << "a double tap selects the word";
+  screen_->Key(VK_DELETE);
+  Idle();
+  EXPECT_EQ(Text(edit), u"10.5 ");
+  SendMessageW(edit, EM_SETSEL, 1, 3);
+  EXPECT_EQ(Selection(edit), (Sel{1, 3}));
+  SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(-1), 0);
+  EXPECT_EQ(Selection(edit), (Sel{3, 3})) << "a start of -1 takes the selection away";
 }
 
 TEST_F(EditTest, BorderBackgroundTextAndCaret) {

@@ -93,6 +93,76 @@ TEST_F(MenuBarTest, EscapeClosesThePopupAndDoesNothingElse) {
   EXPECT_EQ(std::u16string(text), u"123");
 }
 
+// F10 or Alt alone opens the first menu, Alt with a letter the menu of that letter; the arrows
+// walk the items and the menus, Enter or an item's letter chooses, Escape closes. No key of
+// these types into the focused edit.
+TEST_F(MenuBarTest, TheKeyboardOpensWalksAndChoosesTheMenus) {
+  MakeMenuBar();
+  HWND edit = FocusedEdit();
+  SetWindowTextW(edit, u"12");
+  const POINT fileItems{kFile.x, 260}, helpItem{kHelp.x, 284};
+  auto open = [&](POINT p) { return WindowFromPoint(p) != owner_; };
+  auto lastCommand = [&]() {
+    const auto commands = OwnerMessages(WM_COMMAND);
+    return commands.empty() ? WPARAM{0} : commands.back().wParam;
+  };
+  auto altWith = [&](UINT key) {
+    screen_->KeyDown(VK_MENU);
+    if (key != 0) screen_->Key(key);
+    screen_->KeyUp(VK_MENU);
+    Settle();
+  };
+
+  screen_->Key(VK_F10);
+  Settle();
+  ASSERT_TRUE(open(fileItems));
+  screen_->Key(VK_DOWN);
+  screen_->Key(VK_RETURN);
+  Settle();
+  EXPECT_FALSE(open(fileItems));
+  EXPECT_EQ(lastCommand(), MAKEWPARAM(40004, 0)) << "Save, then Exit";
+
+  altWith(0);
+  ASSERT_TRUE(open(fileItems)) << "Alt pressed and released alone";
+  screen_->Key(VK_RIGHT);
+  Settle();
+  EXPECT_FALSE(open(fileItems));
+  ASSERT_TRUE(open(helpItem));
+  screen_->Key(VK_RETURN);
+  Settle();
+  EXPECT_EQ(lastCommand(), MAKEWPARAM(40005, 0));
+
+  altWith('H');
+  ASSERT_TRUE(open(helpItem)) << "Alt+H; the release of Alt after it leaves the menu open";
+  const auto commands = OwnerMessages(WM_COMMAND).size();
+  screen_->Key(VK_ESCAPE);
+  Settle();
+  EXPECT_FALSE(open(helpItem));
+  EXPECT_EQ(OwnerMessages(WM_COMMAND).size(), commands);
+
+  altWith('F');
+  ASSERT_TRUE(open(fileItems));
+  screen_->Type(u"s");
+  Settle();
+  EXPECT_FALSE(open(fileItems));
+  EXPECT_EQ(lastCommand(), MAKEWPARAM(40003, 0)) << "a letter chooses its item";
+
+  altWith(0);
+  altWith(0);
+  EXPECT_FALSE(open(fileItems)) << "Alt again closes the menu";
+  screen_->Key(VK_F10);
+  screen_->Key(VK_UP);
+  screen_->Key(VK_F10);
+  Settle();
+  EXPECT_FALSE(open(fileItems)) << "so does F10";
+
+  EXPECT_EQ(GetFocus(), edit);
+  WCHAR text[8];
+  GetWindowTextW(edit, text, 8);
+  EXPECT_EQ(std::u16string(text), u"12") << "nothing typed into the edit";
+  EXPECT_EQ(OwnerMessages(WM_COMMAND).size(), commands + 1);
+}
+
 TEST_F(MenuBarTest, SameButtonClosesItsPopupAndTheOtherSwitchesPopups) {
   MakeMenuBar();
   Tap(kFile.x, kFile.y);

@@ -35,6 +35,44 @@ TEST_F(MessageBoxTest, KeysEndItWithOk) {
   }
 }
 
+// A question's box: Enter gives the first button's answer, Escape the answer of Cancel or No.
+TEST_F(MessageBoxTest, QuestionsAnswerWithTheirButtons) {
+  const struct {
+    UINT type;
+    UINT key;
+    int answer;
+  } cases[] = {{MB_YESNO, VK_RETURN, IDYES},
+               {MB_YESNO, VK_ESCAPE, IDNO},
+               {MB_OKCANCEL, VK_RETURN, IDOK},
+               {MB_OKCANCEL, VK_ESCAPE, IDCANCEL}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.type << ", key " << c.key);
+    int result = 0;
+    RunModal([&] { result = MessageBoxW(owner_, u"Clear the sheet?", u"Fivescore", c.type); },
+             [&](ModalDriver& d) { d.Key(c.key); });
+    EXPECT_EQ(result, c.answer);
+  }
+  int result = 0;
+  std::vector<std::u16string> buttons;
+  RunModal([&] { result = MessageBoxW(owner_, u"Clear the sheet?", u"Fivescore", MB_YESNO); },
+           [&](ModalDriver& d) {
+             HWND box = GetActiveWindow();
+             for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+                  child = GetWindow(child, GW_HWNDNEXT)) {
+               WCHAR text[32];
+               GetWindowTextW(child, text, 32);
+               if (GetDlgCtrlID(child) == IDNO) {
+                 RECT r;
+                 GetWindowRect(child, &r);
+                 d.TapCentre(r);
+               }
+               buttons.push_back(text);
+             }
+           });
+  EXPECT_EQ(result, IDNO);
+  EXPECT_EQ(buttons, (std::vector<std::u16string>{u"Clear the sheet?", u"Yes", u"No"}));
+}
+
 TEST_F(MessageBoxTest, TapOnOkEndsItAndTheNavigationBarShowsTheCaptionMeanwhile) {
   const int ownerTitlePixels = TitlePixels(*screen_);
   int result = 0;

@@ -33,7 +33,10 @@ int main(int argc, char** argv) {
   if (!art || version.empty() || accessor.empty() || output.empty()) return Usage();
 
   try {
-    const std::vector<BuiltResource> resources = BuildProgramResources(*art, version);
+    // tenscore and heptathlon keep their menu byte for byte.
+    const std::string& picture = options["--picture"];
+    const bool withNew = picture != "decathlon" && picture != "heptathlon";
+    const std::vector<BuiltResource> resources = BuildProgramResources(*art, version, withNew);
     std::ofstream out(output, std::ios::binary);
     EmitResourceTable(out, resources, accessor,
                       options["--picture"] + " edition, version " + version);

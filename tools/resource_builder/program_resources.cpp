@@ -23,9 +23,12 @@ constexpr std::uint16_t kButtonAtom = 0x0080;
 constexpr std::uint16_t kStaticAtom = 0x0082;
 constexpr std::int32_t kPixelsPerMetre = 2835;  // 72 dots per inch
 
-std::vector<std::uint8_t> Menu() {
+// The first two programs keep the menu they always had; the newer ones open it with New.
+std::vector<std::uint8_t> Menu(bool withNew) {
+  std::vector<MenuEntry> file = {{u"Save", IDM_SAVE, {}}, {u"Exit", IDM_EXIT, {}}};
+  if (withNew) file.insert(file.begin(), {u"New", IDM_NEW, {}});
   return EncodeMenu({
-      {u"File", 0, {{u"Save", IDM_SAVE, {}}, {u"Exit", IDM_EXIT, {}}}},
+      {u"File", 0, file},
       {u"Help", 0, {{u"About", IDM_ABOUT, {}}}},
   });
 }
@@ -80,7 +83,8 @@ std::vector<std::uint8_t> AboutDialog() {
 
 }  // namespace
 
-std::vector<BuiltResource> BuildProgramResources(const EditionArt& art, std::string_view version) {
+std::vector<BuiltResource> BuildProgramResources(const EditionArt& art, std::string_view version,
+                                                 bool withNew) {
   std::vector<std::uint8_t> iconImage = EncodeIconImage24(DrawAppIcon());
   std::vector<std::uint8_t> iconGroup = EncodeIconGroup(
       {{kIconSide, kIconSide, 24, static_cast<std::uint32_t>(iconImage.size()), kAppIconImage}});
@@ -89,7 +93,7 @@ std::vector<BuiltResource> BuildProgramResources(const EditionArt& art, std::str
   resources.push_back({kIcon, kAppIconImage, "kAppIconImage", std::move(iconImage)});
   resources.push_back({kBitmap, IDB_ABOUT, "kAboutPicture",
                        EncodeDib4(DrawAboutPicture(art, version), kAboutPalette, kPixelsPerMetre)});
-  resources.push_back({kMenu, IDR_MENUBAR, "kMenu", Menu()});
+  resources.push_back({kMenu, IDR_MENUBAR, "kMenu", Menu(withNew)});
   resources.push_back({kRcData, IDR_MENUBAR, "kMenuBar", MenuBar()});
   resources.push_back({kDialog, IDD_ABOUT, "kAboutDialog", AboutDialog()});
   resources.push_back({kString, CaptionBlock(), "kCaptionStrings", Captions()});

@@ -19,6 +19,8 @@ struct BuiltResource {
 
 inline constexpr std::uint16_t kLanguageUsEnglish = 0x0409;
 
-std::vector<BuiltResource> BuildProgramResources(const EditionArt& art, std::string_view version);
+// withNew: File > New above Save, as the newer programs have it.
+std::vector<BuiltResource> BuildProgramResources(const EditionArt& art, std::string_view version,
+                                                 bool withNew);
 
 }  // namespace resource_builder

@@ -64,6 +64,14 @@ UINT VirtualKeyOf(SDL_Keycode key) {
     case SDLK_LSHIFT:
     case SDLK_RSHIFT:
       return VK_SHIFT;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+      return VK_CONTROL;
+    case SDLK_LALT:
+    case SDLK_RALT:
+      return VK_MENU;
+    case SDLK_F10:
+      return VK_F10;
     default:
       return 0;
   }
@@ -196,7 +204,14 @@ class SdlPresenter final : public Presenter {
       }
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
-        const UINT key = VirtualKeyOf(event.key.keysym.sym);
+        UINT key = VirtualKeyOf(event.key.keysym.sym);
+        // With Ctrl or Alt held a letter is a command key (Ctrl+S, Alt+F), not text; the
+        // layer drops any text typed meanwhile.
+        const SDL_Keycode sym = event.key.keysym.sym;
+        if ((event.key.keysym.mod & (KMOD_CTRL | KMOD_ALT)) != 0 && sym >= SDLK_a &&
+            sym <= SDLK_z) {
+          key = static_cast<UINT>('A' + (sym - SDLK_a));
+        }
         if (key == 0) return false;
         InputEvent input{event.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown
                                                    : InputEvent::Kind::KeyUp};

@@ -89,6 +89,16 @@ UINT VirtualKeyOf(KeySym sym) {
     case XK_Shift_L:
     case XK_Shift_R:
       return VK_SHIFT;
+    case XK_Control_L:
+    case XK_Control_R:
+      return VK_CONTROL;
+    case XK_Alt_L:
+    case XK_Alt_R:
+    case XK_Meta_L:
+    case XK_Meta_R:
+      return VK_MENU;
+    case XK_F10:
+      return VK_F10;
     default:
       return 0;
   }
@@ -415,7 +425,14 @@ class X11Presenter final : public Presenter {
     std::u16string text;
     const KeySym sym = Lookup(key, &text);
     bool posted = false;
-    if (const UINT vk = VirtualKeyOf(sym)) {
+    // With Ctrl or Alt held a letter is a command key (Ctrl+S, Alt+F), not text.
+    UINT vk = VirtualKeyOf(sym);
+    if ((key.state & (ControlMask | Mod1Mask)) != 0) {
+      if (sym >= XK_a && sym <= XK_z) vk = static_cast<UINT>('A' + (sym - XK_a));
+      if (sym >= XK_A && sym <= XK_Z) vk = static_cast<UINT>('A' + (sym - XK_A));
+      if (vk >= 'A' && vk <= 'Z') text.clear();
+    }
+    if (vk != 0) {
       InputEvent input{key.type == KeyPress ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp};
       input.key = vk;
       PostInput(input);

@@ -18,6 +18,11 @@ using handheld::ResourceModule;
 using Program = ProgramTable;
 const auto& kPrograms = kProgramTables;
 
+// tenscore and heptathlon keep their menu byte for byte; the newer programs open File with New.
+bool HasNewCommand(const Program& program) {
+  return std::strcmp(program.name, "tenscore") != 0 && std::strcmp(program.name, "heptathlon") != 0;
+}
+
 Bytes Find(const ResourceModule& module, WORD type, WORD id) {
   const auto bytes = handheld::FindResourceBytes(InstanceOf(module), type, id);
   EXPECT_TRUE(bytes) << "type " << type << ", id " << id;
@@ -46,7 +51,11 @@ TEST(ProgramResources, EveryProgramCarriesTheResourcesAtTheirSizesInUsEnglish) {
       EXPECT_EQ(module.entries[i].language, 0x0409) << "entry " << i;
       EXPECT_EQ(reinterpret_cast<std::uintptr_t>(module.entries[i].data) % 4, 0u) << "entry " << i;
     }
-    for (const auto& e : expected) EXPECT_EQ(Find(module, e.type, e.id).size(), e.size);
+    for (const auto& e : expected) {
+      // "New" takes 4 characters, a flags word and a command word.
+      const std::size_t size = e.type == 4 && HasNewCommand(program) ? e.size + 12 : e.size;
+      EXPECT_EQ(Find(module, e.type, e.id).size(), size);
+    }
   }
 }
 
@@ -60,13 +69,20 @@ TEST(ProgramResources, MenuMenuBarStringsAndDialogReadBack) {
     ASSERT_EQ(menu->size(), 2u);
     EXPECT_EQ((*menu)[0].text, u"File");
     EXPECT_EQ((*menu)[0].flags, 0x10);
-    ASSERT_EQ((*menu)[0].children.size(), 2u);
-    EXPECT_EQ((*menu)[0].children[0].text, u"Save");
-    EXPECT_EQ((*menu)[0].children[0].command, IDM_SAVE);
-    EXPECT_EQ((*menu)[0].children[0].flags, 0);
-    EXPECT_EQ((*menu)[0].children[1].text, u"Exit");
-    EXPECT_EQ((*menu)[0].children[1].command, IDM_EXIT);
-    EXPECT_EQ((*menu)[0].children[1].flags, 0x80);
+    const std::vector<handheld::MenuItem>& file = (*menu)[0].children;
+    const std::size_t save = HasNewCommand(program) ? 1 : 0;
+    ASSERT_EQ(file.size(), save + 2);
+    if (HasNewCommand(program)) {
+      EXPECT_EQ(file[0].text, u"New");
+      EXPECT_EQ(file[0].command, IDM_NEW);
+      EXPECT_EQ(file[0].flags, 0);
+    }
+    EXPECT_EQ(file[save].text, u"Save");
+    EXPECT_EQ(file[save].command, IDM_SAVE);
+    EXPECT_EQ(file[save].flags, 0);
+    EXPECT_EQ(file[save + 1].text, u"Exit");
+    EXPECT_EQ(file[save + 1].command, IDM_EXIT);
+    EXPECT_EQ(file[save + 1].flags, 0x80);
     EXPECT_EQ((*menu)[1].text, u"Help");
     EXPECT_EQ((*menu)[1].flags, 0x90);
     ASSERT_EQ((*menu)[1].children.size(), 1u);
