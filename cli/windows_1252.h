@@ -1,10 +1,13 @@
-// Text in the handheld's ANSI code page, Windows-1252, as UTF-8.
+// The ANSI code page of the handheld's log, Windows-1252, from the layer's text services.
 #pragma once
 
 #include <string>
-#include <string_view>
 
-std::string Utf8FromWindows1252(std::string_view bytes);
+#include "handheld/windows_1252.h"
+
+using handheld::Utf8FromWindows1252;
 
 // The label in the ANSI code page, as the log writes it.
-std::string Windows1252FromWide(const char16_t* text);
+inline std::string Windows1252FromWide(const char16_t* text) {
+  return handheld::Windows1252FromUtf16(text);
+}

@@ -1,8 +1,8 @@
 // The two record formats of the log, built in wide text of any length and converted whole.
 #include "log_block.h"
 
-#include "ansi_text.h"
 #include "handheld/utf8.h"
+#include "handheld/windows_1252.h"
 
 namespace {
 
@@ -40,12 +40,12 @@ std::string ScoreLogBlock(const Edition& edition, const SheetView& view, const S
     AppendField(record, performance);
     AppendField(record, points);
     record += u"\r\n";
-    block += AnsiText(record);
+    block += handheld::Windows1252FromUtf16(record);
   }
   std::u16string total = dateField;
   AppendField(total, kTotalCaption);
   AppendField(total, handheld::Utf16FromUtf8(view.TotalText()));
   total += u"\r\n";
-  block += AnsiText(total);
+  block += handheld::Windows1252FromUtf16(total);
   return block;
 }

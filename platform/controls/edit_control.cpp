@@ -14,6 +14,7 @@
 #include "base/ui_state.h"
 #include "controls/control_procs.h"
 #include "controls/control_support.h"
+#include "handheld/utf16.h"
 #include "win_gdi.h"
 
 namespace handheld {
@@ -63,13 +64,6 @@ int TextRoom(HWND hwnd) {
 UINT ColorMessage(HWND hwnd) {
   const bool editable = (controls::WindowStyle(hwnd) & ES_READONLY) == 0 && IsWindowEnabled(hwnd);
   return editable ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC;
-}
-
-bool IsHighSurrogate(char16_t c) {
-  return c >= 0xD800 && c <= 0xDBFF;
-}
-bool IsLowSurrogate(char16_t c) {
-  return c >= 0xDC00 && c <= 0xDFFF;
 }
 
 bool SplitsPair(const std::u16string& text, std::size_t pos) {

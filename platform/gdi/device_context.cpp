@@ -116,12 +116,9 @@ int GetBkMode(HDC hdc) {
   return dc ? dc->bkMode : 0;
 }
 
-// CLR_INVALID on the platform.
-constexpr COLORREF kInvalidColor = 0xFFFFFFFF;
-
 COLORREF SetTextColor(HDC hdc, COLORREF color) {
   auto dc = FindDC(hdc);
-  if (!dc) return kInvalidColor;
+  if (!dc) return CLR_INVALID;
   const COLORREF previous = dc->textColor;
   dc->textColor = color & 0x00FFFFFF;
   return previous;
@@ -129,12 +126,12 @@ COLORREF SetTextColor(HDC hdc, COLORREF color) {
 
 COLORREF GetTextColor(HDC hdc) {
   auto dc = FindDC(hdc);
-  return dc ? dc->textColor : kInvalidColor;
+  return dc ? dc->textColor : CLR_INVALID;
 }
 
 COLORREF SetBkColor(HDC hdc, COLORREF color) {
   auto dc = FindDC(hdc);
-  if (!dc) return kInvalidColor;
+  if (!dc) return CLR_INVALID;
   const COLORREF previous = dc->bkColor;
   dc->bkColor = color & 0x00FFFFFF;
   return previous;
@@ -142,5 +139,5 @@ COLORREF SetBkColor(HDC hdc, COLORREF color) {
 
 COLORREF GetBkColor(HDC hdc) {
   auto dc = FindDC(hdc);
-  return dc ? dc->bkColor : kInvalidColor;
+  return dc ? dc->bkColor : CLR_INVALID;
 }

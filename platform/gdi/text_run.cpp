@@ -3,6 +3,9 @@
 #include "gdi/text_run.h"
 
 #include <algorithm>
+#include <string_view>
+
+#include "handheld/utf16.h"
 
 namespace handheld::gdi {
 
@@ -10,18 +13,12 @@ std::vector<TextUnit> DecodeText(const WCHAR* text, int count) {
   std::vector<TextUnit> units;
   if (!text || count <= 0) return units;
   units.reserve(static_cast<std::size_t>(count));
+  const std::u16string_view view(text, static_cast<std::size_t>(count));
   for (int i = 0; i < count;) {
-    const char32_t c = text[i];
-    const bool high = c >= 0xD800 && c <= 0xDBFF;
-    const bool low = c >= 0xDC00 && c <= 0xDFFF;
-    if (high && i + 1 < count && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-      const char32_t pair = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-      units.push_back(TextUnit{pair, i, 2});
-      i += 2;
-      continue;
-    }
-    units.push_back(TextUnit{high || low ? kMissingGlyph : c, i, 1});
-    ++i;
+    const CodePoint point = CodePointAt(view, static_cast<std::size_t>(i));
+    const bool lone = point.units == 1 && IsSurrogate(text[i]);
+    units.push_back(TextUnit{lone ? kMissingGlyph : point.value, i, static_cast<int>(point.units)});
+    i += static_cast<int>(point.units);
   }
   return units;
 }

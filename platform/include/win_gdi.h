@@ -87,6 +87,8 @@ int GetObjectW(HGDIOBJ object, int size, LPVOID out);
 #define OPAQUE 2
 int SetBkMode(HDC hdc, int mode);
 int GetBkMode(HDC hdc);
+// The colour functions and GetPixel/SetPixel give CLR_INVALID for a bad DC or a pixel outside it.
+#define CLR_INVALID 0xFFFFFFFF
 COLORREF SetTextColor(HDC hdc, COLORREF color);
 COLORREF GetTextColor(HDC hdc);
 COLORREF SetBkColor(HDC hdc, COLORREF color);

@@ -1,7 +1,7 @@
 // Whole texts to and from UTF-16.
 #include "handheld/utf8.h"
 
-#include "win_text.h"
+#include "handheld/utf16.h"
 
 namespace handheld {
 namespace {
@@ -37,7 +37,7 @@ Decoded DecodeUtf8(std::string_view text, std::size_t i) {
     cp = (cp << 6) | (next & 0x3F);
     ++length;
   }
-  const bool surrogate = cp >= 0xD800 && cp <= 0xDFFF;
+  const bool surrogate = cp >= 0xD800 && cp <= 0xDFFF;  // encoded, which UTF-8 forbids
   return {cp, length, cp >= least && cp <= 0x10FFFF && !surrogate};
 }
 
@@ -45,8 +45,8 @@ void AppendUtf16(char32_t cp, std::u16string& out) {
   if (cp < 0x10000) {
     out += static_cast<char16_t>(cp);
   } else {
-    out += static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
-    out += static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
+    out += HighSurrogateOf(cp);
+    out += LowSurrogateOf(cp);
   }
 }
 
@@ -72,31 +72,39 @@ std::u16string Utf16FromUtf8(std::string_view text, MalformedUtf8 rule) {
 }
 
 std::string Utf8FromUtf16(std::u16string_view text, MalformedUtf8 rule) {
-  if (rule != MalformedUtf8::AsLowSurrogates) return NarrowText(text, CP_UTF8);
-  // The runs between escaped bytes are encoded as usual; an escaped byte is the byte itself.
-  // (A high surrogate right before one is unpaired: the two never form a pair here.)
   std::string out;
-  std::size_t run = 0;
-  for (std::size_t i = 0; i <= text.size(); ++i) {
-    const bool escaped = i < text.size() && text[i] >= 0xDC80 && text[i] <= 0xDCFF &&
-                         (i == 0 || text[i - 1] < 0xD800 || text[i - 1] > 0xDBFF);
-    if (i < text.size() && !escaped) continue;
-    out += NarrowText(text.substr(run, i - run), CP_UTF8);
-    if (escaped) out += static_cast<char>(text[i] - 0xDC00);
-    run = i + 1;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const CodePoint point = CodePointAt(text, i);
+    i += point.units;
+    if (point.units == 2 || !IsSurrogate(text[i - 1])) {
+      AppendUtf8(point.value, out);
+    } else if (rule == MalformedUtf8::AsLowSurrogates && point.value >= 0xDC80 &&
+               point.value <= 0xDCFF) {
+      out += static_cast<char>(point.value - 0xDC00);  // an escaped byte is the byte itself
+    } else {
+      AppendUtf8(0xFFFD, out);
+    }
   }
   return out;
 }
 
-std::string NarrowText(std::u16string_view text, UINT codePage) {
-  if (text.empty()) return {};
-  const int length = static_cast<int>(text.size());
-  const int size =
-      WideCharToMultiByte(codePage, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
-  if (size <= 0) return {};
-  std::string out(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(codePage, 0, text.data(), length, out.data(), size, nullptr, nullptr);
-  return out;
+void AppendUtf8(char32_t c, std::string& out) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
 }
 
 }  // namespace handheld

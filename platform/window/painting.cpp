@@ -93,10 +93,7 @@ void NoteChanged(const RECT& area) {
   changed.push_back(r);
   if (changed.size() <= kMaxChangedAreas) return;
   RECT bounds = changed.front();
-  for (const RECT& c : changed) {
-    bounds = RECT{std::min(bounds.left, c.left), std::min(bounds.top, c.top),
-                  std::max(bounds.right, c.right), std::max(bounds.bottom, c.bottom)};
-  }
+  for (const RECT& c : changed) UnionRect(&bounds, &bounds, &c);
   changed.assign(1, bounds);
 }
 

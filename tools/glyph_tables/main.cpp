@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "gdi/tables/glyph_tables.h"
+#include "handheld/windows_1252.h"
 #include "system_fonts.h"
-#include "win_text.h"
 
 namespace {
 
@@ -51,15 +51,8 @@ constexpr char32_t kLayerSymbols[] = {0x2190};
 // the missing-glyph box.
 std::vector<char32_t> CodePoints() {
   std::vector<char32_t> points;
-  for (char32_t c = 0; c <= 0xFFFF; ++c) {
-    if (c >= 0xD800 && c <= 0xDFFF) continue;
-    const WCHAR wide = static_cast<WCHAR>(c);
-    char byte = 0;
-    BOOL usedDefault = FALSE;
-    if (WideCharToMultiByte(CP_ACP, 0, &wide, 1, &byte, 1, nullptr, &usedDefault) == 1 &&
-        !usedDefault) {
-      points.push_back(c);
-    }
+  for (int byte = 0; byte < 256; ++byte) {
+    points.push_back(handheld::CharacterOfWindows1252(static_cast<unsigned char>(byte)));
   }
   for (char32_t c : kLayerSymbols) points.push_back(c);
   std::sort(points.begin(), points.end());

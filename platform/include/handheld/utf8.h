@@ -1,11 +1,9 @@
-// Whole texts between the layer's UTF-16 and the narrow encodings of the host: UTF-8 (its
-// command line, window titles, typed text and file paths) and the ANSI code page.
+// Whole texts between the layer's UTF-16 and UTF-8, the host's encoding (its command line,
+// window titles, typed text and file paths). The ANSI code page is in windows_1252.h.
 #pragma once
 
 #include <string>
 #include <string_view>
-
-#include "win_types.h"
 
 namespace handheld {
 
@@ -24,8 +22,7 @@ std::u16string Utf16FromUtf8(std::string_view text, MalformedUtf8 rule = Malform
 // UTF-16 into UTF-8. An unpaired surrogate becomes U+FFFD, except under AsLowSurrogates, where
 // U+DC80 to U+DCFF become the bytes 0x80 to 0xFF again.
 std::string Utf8FromUtf16(std::u16string_view text, MalformedUtf8 rule = MalformedUtf8::Replace);
-// UTF-16 into a code page of WideCharToMultiByte (CP_ACP or CP_UTF8), the whole text however
-// long.
-std::string NarrowText(std::u16string_view text, UINT codePage);
+// The UTF-8 bytes of one character (at most U+10FFFF), appended.
+void AppendUtf8(char32_t c, std::string& out);
 
 }  // namespace handheld

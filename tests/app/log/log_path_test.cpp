@@ -10,7 +10,6 @@
 #include <fstream>
 #include <string>
 
-#include "app/log/ansi_text.h"
 #include "app/log/file_system_path.h"
 #include "app/log/log_append.h"
 #include "scoring/edition.h"
@@ -47,11 +46,6 @@ TEST(LogPathFromProgramPath, LongPathsAreKeptWhole) {
   const std::u16string log = LogPathFromProgramPath(directory + u"/tenscore", u"tenscore.txt");
   EXPECT_EQ(log, directory + u"/tenscore.txt");
   EXPECT_EQ(FileSystemPath(log), std::string(log.begin(), log.end()));
-}
-
-TEST(AnsiText, ConvertsToWindows1252) {
-  EXPECT_EQ(AnsiText(u""), "");
-  EXPECT_EQ(AnsiText(u"caf\u00e9 \u20ac \u0416"), "caf\xe9 \x80 ?");
 }
 
 TEST(FileSystemPath, EncodesInUtf8AsTheProgramPathIsDecoded) {
