@@ -6,15 +6,18 @@
 namespace handheld {
 namespace {
 
-struct Decoded {
-  char32_t cp;
-  std::size_t length;  // bytes read
-  bool valid;
-};
+void AppendUtf16(char32_t cp, std::u16string& out) {
+  if (cp < 0x10000) {
+    out += static_cast<char16_t>(cp);
+  } else {
+    out += HighSurrogateOf(cp);
+    out += LowSurrogateOf(cp);
+  }
+}
 
-// Decodes the sequence that starts at text[i]. A malformed one reads its lead byte and the
-// continuation bytes that fit it, up to the first that does not.
-Decoded DecodeUtf8(std::string_view text, std::size_t i) {
+}  // namespace
+
+Utf8Sequence Utf8SequenceAt(std::string_view text, std::size_t i) {
   const auto lead = static_cast<unsigned char>(text[i]);
   if (lead < 0x80) return {lead, 1, true};
   int extra = 0;
@@ -41,24 +44,13 @@ Decoded DecodeUtf8(std::string_view text, std::size_t i) {
   return {cp, length, cp >= least && cp <= 0x10FFFF && !surrogate};
 }
 
-void AppendUtf16(char32_t cp, std::u16string& out) {
-  if (cp < 0x10000) {
-    out += static_cast<char16_t>(cp);
-  } else {
-    out += HighSurrogateOf(cp);
-    out += LowSurrogateOf(cp);
-  }
-}
-
-}  // namespace
-
 std::u16string Utf16FromUtf8(std::string_view text, MalformedUtf8 rule) {
   std::u16string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
-    const Decoded d = DecodeUtf8(text, i);
+    const Utf8Sequence d = Utf8SequenceAt(text, i);
     if (d.valid) {
-      AppendUtf16(d.cp, out);
+      AppendUtf16(d.value, out);
       i += d.length;
     } else if (rule == MalformedUtf8::AsLowSurrogates) {
       out += static_cast<char16_t>(0xDC00 + static_cast<unsigned char>(text[i]));

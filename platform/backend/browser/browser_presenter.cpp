@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "handheld/utf8.h"
+#include "win_rectangles.h"
 #include "window/input_queue.h"
 
 // The page's side (web/handheld.js), reached through the module object. The pixels are RGBA,
@@ -30,12 +31,7 @@ void BrowserPresenter::Present(const Framebuffer& screen, const FrameInfo& frame
   if (frame.changed.empty()) return;
   // One rectangle around every change: the page copies it in one call.
   RECT box = frame.changed.front();
-  for (const RECT& r : frame.changed) {
-    box.left = std::min(box.left, r.left);
-    box.top = std::min(box.top, r.top);
-    box.right = std::max(box.right, r.right);
-    box.bottom = std::max(box.bottom, r.bottom);
-  }
+  for (const RECT& r : frame.changed) UnionRect(&box, &box, &r);
   rgba_.resize(screen.pixels.size() * 4);
   for (LONG y = box.top; y < box.bottom; ++y) {
     for (LONG x = box.left; x < box.right; ++x) {

@@ -22,8 +22,10 @@
 #include "backend/x11/x11_errors.h"
 #include "backend/x11/x11_event_source.h"
 #include "backend/x11/x11_library.h"
+#include "handheld/utf16.h"
 #include "handheld/utf8.h"
 #include "win_messages.h"
+#include "win_rectangles.h"
 #include "window/input_queue.h"
 
 namespace handheld {
@@ -294,10 +296,7 @@ class X11Presenter final : public Presenter {
 
   static RECT Around(const std::vector<RECT>& areas) {
     RECT all = areas.front();
-    for (const RECT& r : areas) {
-      all = RECT{std::min(all.left, r.left), std::min(all.top, r.top), std::max(all.right, r.right),
-                 std::max(all.bottom, r.bottom)};
-    }
+    for (const RECT& r : areas) UnionRect(&all, &all, &r);
     return all;
   }
 
@@ -406,8 +405,7 @@ class X11Presenter final : public Presenter {
       if (cp < 0x10000) {
         *text = static_cast<char16_t>(cp);
       } else if (cp <= 0x10FFFF) {
-        *text = {static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)),
-                 static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF))};
+        *text = {HighSurrogateOf(cp), LowSurrogateOf(cp)};
       }
     }
     return sym;

@@ -18,6 +18,16 @@ enum class MalformedUtf8 {
   AsLowSurrogates,
 };
 
+// The UTF-8 sequence that starts at text[i] (i < text.size()): its character and its bytes.
+// A malformed one is not valid and takes its lead byte and the continuation bytes that fit it,
+// up to the first that does not.
+struct Utf8Sequence {
+  char32_t value;
+  std::size_t length;
+  bool valid;
+};
+Utf8Sequence Utf8SequenceAt(std::string_view text, std::size_t i);
+
 std::u16string Utf16FromUtf8(std::string_view text, MalformedUtf8 rule = MalformedUtf8::Replace);
 // UTF-16 into UTF-8. An unpaired surrogate becomes U+FFFD, except under AsLowSurrogates, where
 // U+DC80 to U+DCFF become the bytes 0x80 to 0xFF again.
