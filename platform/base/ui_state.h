@@ -19,9 +19,8 @@
 //   state draws on and a reset paints over with the desktop;
 // - the count of GDI handles (gdi/object_table.cpp): it runs on across resets, so that a handle
 //   kept from an earlier state names nothing in a fresh one;
-// - the font faces (gdi/font_face.cpp, gdi/tables/table_font_face.cpp): a cache of glyphs read
-//   from the font files, keyed by file, size and weight, the same for every state; it only
-//   spares work;
+// - the font faces (gdi/tables/table_font_face.cpp): each a glyph table at a size, the same
+//   for every state; keeping them only spares making them again;
 // - the title listeners (window/window_events.cpp): the shell is installed once for the
 //   process (handheld/shell.h), not once for each state;
 // - the system arrow cursor (resources/image_loading.cpp): a constant whose address is its
