@@ -1,6 +1,8 @@
-# cmake -DSITE_DIR=<dir> -DTEMPLATE=<sw.js.in> -DPROGRAMS=<a;b;...> -P service_worker.cmake
-# Writes <dir>/sw.js with the site's files and their digests, each program's own files (those
-# named after it), and a hash of the whole.
+# cmake -DSITE_DIR=<dir> -DTEMPLATE=<sw.js.in> -DPROGRAMS=<a;b;...> -DMODULE=<name>
+#       -P service_worker.cmake
+# Writes <dir>/sw.js with the site's files and their digests, the files each program needs
+# (those named after it, and the programs' script and module <name>.js, <name>.wasm), and a
+# hash of the whole.
 file(GLOB files RELATIVE ${SITE_DIR} ${SITE_DIR}/*)
 list(REMOVE_ITEM files sw.js)
 list(SORT files)
@@ -20,7 +22,7 @@ foreach(f ${files})
 endforeach()
 set(programs "")
 foreach(program ${PROGRAMS})
-  set(own "")
+  set(own "\"${MODULE}.js\", \"${MODULE}.wasm\"")
   foreach(f ${files})
     string(REGEX REPLACE "\\.[^.]*$" "" stem "${f}")
     if(stem STREQUAL program)

@@ -114,14 +114,14 @@ async function main() {
     }
     await page.evaluate(`localStorage.clear()`);
 
-    const program = compressedSizes(['tenscore.html', 'tenscore.js', 'tenscore.wasm']);
+    const program = compressedSizes(['tenscore.html', 'score-sheets.js', 'score-sheets.wasm']);
     const t = Object.fromEntries(Object.entries(times).map(([k, v]) => [k, median(v)]));
     console.log(`runs: ${kRuns}, medians in ms from the start of navigation`);
     console.log(`first frame of tenscore.html: ${t['tenscore.html'].toFixed(1)} ms`);
     console.log(`calculator.html shows its data: ${t['calculator.html'].toFixed(1)} ms`);
     console.log(`canvas_floor.html fills its canvas: ${t['canvas_floor.html'].toFixed(1)} ms`);
     console.log(`ratio tenscore / calculator: ${(t['tenscore.html'] / t['calculator.html']).toFixed(2)}`);
-    console.log(`one program (its page with its style, its script, its module): ${program.raw} bytes, gzip -9 ${program.gzip}, ` +
+    console.log(`one program (its page with its style, the programs' script and module): ${program.raw} bytes, gzip -9 ${program.gzip}, ` +
                 `brotli ${program.brotli}`);
     console.log(`tap (pointerup) to the repainted canvas: median ${median(taps).toFixed(3)} ms, ` +
                 `max ${Math.max(...taps).toFixed(3)} ms over ${taps.length} taps`);

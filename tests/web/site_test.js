@@ -1,5 +1,6 @@
 // The site on the network, in a real browser with a profile of its own: the first visit of
-// one program fetches that program and the shared files only, within 400 KB compressed; a
+// one program fetches its page, the programs' script and module and the shared files only,
+// within 400 KB compressed; a
 // page never fetched says so offline; "Keep all programs" fetches the rest; and a new build
 // reaches a browser behind a server that sends old files without Cache-Control within two
 // loads, the log kept.
@@ -63,7 +64,7 @@ describe('the site on the network', () => {
     try {
       await page.goto(`${origin}/tenscore.html`);
       await session.settle(page);
-      await page.waitUntil(`${kKeptFiles}.then((f) => f.includes('tenscore.wasm') &&
+      await page.waitUntil(`${kKeptFiles}.then((f) => f.includes('score-sheets.wasm') &&
                                                       f.includes('offline.html'))`);
       await new Promise((resolve) => setTimeout(resolve, 300));
       const fetched = answers.filter(([, status]) => status === 200).map(([name]) => name);
@@ -76,7 +77,7 @@ describe('the site on the network', () => {
       assert.ok(bytes <= 400 * 1000, `${bytes} bytes: ${fetched.join(' ')}`);
       const others = fetched.filter((name) => ![null, 'tenscore'].includes(programOf(name)));
       assert.deepStrictEqual(others, []);
-      for (const name of ['/tenscore.html', '/tenscore.js', '/tenscore.wasm']) {
+      for (const name of ['/tenscore.html', '/score-sheets.js', '/score-sheets.wasm']) {
         assert.strictEqual(fetched.filter((f) => f === name).length, 1, `${name} fetched once`);
       }
 
@@ -96,8 +97,9 @@ describe('the site on the network', () => {
       await page.waitUntil(`/^All \\d+ programs are kept/.test(
           document.getElementById('keep-status').textContent)`, 60000);
       const kept = await page.evaluate(kKeptFiles);
+      assert.ok(kept.includes('score-sheets.wasm'));
       for (const program of kPrograms) {
-        assert.ok(kept.includes(`${program}.wasm`) && kept.includes(`${program}.html`), program);
+        assert.ok(kept.includes(`${program}.webmanifest`) && kept.includes(`${program}.html`), program);
       }
     } finally {
       await page.close();
@@ -111,7 +113,7 @@ describe('the site on the network', () => {
     const [oldBuild, newBuild] = ['old', 'new'].map((name) => path.join(work, name));
     fs.cpSync(kSite, oldBuild, {recursive: true});
     fs.cpSync(kSite, newBuild, {recursive: true});
-    fs.appendFileSync(path.join(newBuild, 'tenscore.js'), '\nwindow.siteBuild = "new";\n');
+    fs.appendFileSync(path.join(newBuild, 'score-sheets.js'), '\nwindow.siteBuild = "new";\n');
     execFileSync('cmake', [`-DSITE_DIR=${newBuild}`,
                            `-DTEMPLATE=${path.join(kRoot, 'web', 'sw.js.in')}`,
                            `-DPROGRAMS=${kPrograms.join(';')}`, '-P',
@@ -132,7 +134,7 @@ describe('the site on the network', () => {
     try {
       await page.goto(`${origin}/tenscore.html`);
       await session.settle(page);
-      await page.waitUntil(`${kKeptFiles}.then((f) => f.includes('tenscore.js'))`);
+      await page.waitUntil(`${kKeptFiles}.then((f) => f.includes('score-sheets.js'))`);
       // File > Save of the empty sheet, its message dismissed.
       const box = await session.canvasBox(page);
       for (const [x, y] of [[12, 307], [22, 264]]) {
