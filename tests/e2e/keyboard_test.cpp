@@ -23,7 +23,8 @@ const Edition& Sheet() {
 
 // A mark worth some 800 points in each row, in the sheet's own words.
 std::u16string MarkFor(int row) {
-  return MarkNeeded(Sheet(), Sheet().events[row], 800);
+  const std::string mark = MarkNeeded(Sheet(), Sheet().events[row], 800);
+  return std::u16string(mark.begin(), mark.end());  // ASCII
 }
 
 void WithControl(ProgramRun& run, UINT key) {
