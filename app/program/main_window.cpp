@@ -9,6 +9,14 @@
 
 namespace {
 
+// The working sheet kept as it stands now, once the command has changed it (its cells' own
+// changes were kept before the total followed them).
+void KeepProgramSheet() {
+  if (const ScoreSheet* sheet = ProgramScoreSheet()) {
+    KeepWorkingSheet(ProgramEdition(), SheetControlsView(), *sheet);
+  }
+}
+
 // A sheet with anything in it is emptied only when the user says so.
 void OfferFreshSheet(HWND window) {
   ScoreSheet* sheet = ProgramScoreSheet();
@@ -51,9 +59,11 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       return ShowAboutBox();
     case IDM_NEW:
       OfferFreshSheet(window);
+      KeepProgramSheet();
       return 0;
     case IDM_UNDO:
       if (ScoreSheet* sheet = ProgramScoreSheet()) sheet->Undo();
+      KeepProgramSheet();
       return 0;
     default:
       return 0;

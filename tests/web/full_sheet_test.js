@@ -228,6 +228,31 @@ describe('the full-size sheet', () => {
     }
   });
 
+  test('File > New empties the kept sheet, its total too', async () => {
+    const page = await browser.newPage(480, 720);
+    try {
+      await page.goto(`${origin}/tenscore-metric.html`);
+      await page.evaluate('localStorage.clear()');
+      await page.reload();
+      await session.settle(page);
+      // 10.5 scored, then File > New and Yes to "Clear the sheet?".
+      await session.playInBrowser(page, [
+        {tap: [137, kRowY(0)]}, {type: '10.5'}, {tap: [183, kRowY(0)]},
+        {tap: [12, 307]}, {tap: [22, 244]}, {key: 'Enter'},
+      ]);
+      await page.reload();
+      await session.settle(page);
+      const facts = session.programFacts(kTools, 'tenscore-metric');
+      const empty = session.playHeadless(kTools, 'tenscore-metric', facts.logName,
+                                         [{frame: 'start'}]);
+      assert.strictEqual(session.differingPixels(await session.canvasFrame(page),
+                                                 empty.frames.start, 'after-new'),
+                         0);
+    } finally {
+      await page.close();
+    }
+  });
+
   test('every control of the full-size sheet is at least 44 x 44 CSS pixels at 360 wide',
        async () => {
     const page = await phonePage();
