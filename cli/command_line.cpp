@@ -14,6 +14,7 @@
 #include "atomic_output.h"
 #include "edition_names.h"
 #include "exit_status.h"
+#include "handheld/file_closer.h"
 #include "help_texts.h"
 #include "log_command.h"
 #include "plan_command.h"
@@ -27,10 +28,6 @@
 namespace {
 
 constexpr const char* kStandardInputName = "<stdin>";
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 // An option a command takes: its long name, its one-letter name (or none), whether it takes
 // a value.
@@ -244,7 +241,7 @@ int WithOutput(const Arguments& args, const Streams& io, Write write) {
 template <typename Read>
 int WithInput(const std::string& path, const Streams& io, Read read) {
   if (path.empty() || path == "-") return read(io.in(), kStandardInputName);
-  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  const std::unique_ptr<std::FILE, handheld::FileCloser> file(std::fopen(path.c_str(), "rb"));
   if (!file) return io.CannotOpen(path);
   return read(file.get(), path);
 }

@@ -13,9 +13,10 @@
 #include "edition_names.h"
 #include "event_codes.h"
 #include "exit_status.h"
+#include "handheld/file_closer.h"
+#include "handheld/windows_1252.h"
 #include "printable_text.h"
 #include "temporary_file.h"
-#include "windows_1252.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ std::vector<std::string> KnownLabels() {
   std::vector<std::string> labels;
   for (const Edition* edition : AllEditions()) {
     for (int row = 0; row < edition->eventCount; ++row) {
-      labels.push_back(Windows1252FromWide(edition->events[row].label));
+      labels.push_back(handheld::Windows1252FromUtf16(edition->events[row].label));
     }
   }
   std::sort(labels.begin(), labels.end());
@@ -144,7 +145,7 @@ const Edition* EditionOfBlock(const Block& block) {
     for (const auto& [label, mark] : block.marks) {
       bool found = false;
       for (int row = 0; row < edition->eventCount && !found; ++row) {
-        found = Windows1252FromWide(edition->events[row].label) == label;
+        found = handheld::Windows1252FromUtf16(edition->events[row].label) == label;
       }
       hasAll = hasAll && found;
     }
@@ -190,7 +191,7 @@ class WideRows {
     for (const auto& [label, mark] : block.marks) {
       bool found = false;
       for (int row = 0; row < edition_->eventCount && !found; ++row) {
-        found = Windows1252FromWide(edition_->events[row].label) == label;
+        found = handheld::Windows1252FromUtf16(edition_->events[row].label) == label;
       }
       if (!found) return false;
     }
@@ -214,14 +215,14 @@ class WideRows {
   void Write(const Block& block) {
     writer_.Cell(block.date);
     for (int row = 0; row < edition_->eventCount; ++row) {
-      const std::string label = Windows1252FromWide(edition_->events[row].label);
+      const std::string label = handheld::Windows1252FromUtf16(edition_->events[row].label);
       std::string_view mark;
       for (const auto& [markLabel, text] : block.marks) {
         if (markLabel == label) mark = text;
       }
-      writer_.Cell(Utf8FromWindows1252(mark));
+      writer_.Cell(handheld::Utf8FromWindows1252(mark));
     }
-    writer_.Cell(Utf8FromWindows1252(block.total));
+    writer_.Cell(handheld::Utf8FromWindows1252(block.total));
     writer_.EndRecord();
   }
 
@@ -230,10 +231,6 @@ class WideRows {
   std::FILE* err_;
   const Edition* edition_ = nullptr;
   std::vector<Block> pending_;  // blocks without a mark, before the edition is known
-};
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
 // The whole of `from`, from its start, to `to`; false with the system's error number.
@@ -271,7 +268,7 @@ int ConvertLog(const LogOptions& options, std::FILE* in, const std::string& inpu
   // The CSV waits in a file until the whole log is read, so that nothing is written when it
   // cannot be.
   std::string problem;
-  const std::unique_ptr<std::FILE, FileCloser> held(OpenNamelessTemporaryFile(&problem));
+  const std::unique_ptr<std::FILE, handheld::FileCloser> held(OpenNamelessTemporaryFile(&problem));
   if (!held) {
     std::fprintf(err, "cescore: %s\n", problem.c_str());
     return kStatusUsage;
@@ -318,9 +315,10 @@ int ConvertLog(const LogOptions& options, std::FILE* in, const std::string& inpu
     }
     writer.Cell(blockNumber);
     writer.Cell(record->date);
-    writer.Cell(record->isTotal ? std::string("Total") : Utf8FromWindows1252(record->event));
-    writer.Cell(Utf8FromWindows1252(record->mark));
-    writer.Cell(Utf8FromWindows1252(record->points));
+    writer.Cell(record->isTotal ? std::string("Total")
+                                : handheld::Utf8FromWindows1252(record->event));
+    writer.Cell(handheld::Utf8FromWindows1252(record->mark));
+    writer.Cell(handheld::Utf8FromWindows1252(record->points));
     writer.EndRecord();
     if (record->isTotal) ++blockNumber;
   }

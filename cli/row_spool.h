@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "handheld/file_closer.h"
+
 class RowSpool {
  public:
   // False when no temporary file can be made (OpenProblem says why). The file may be given
@@ -36,15 +38,12 @@ class RowSpool {
 
  private:
   using Length = std::uint32_t;  // before each row in the file
-  struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-  };
   void WriteBlock();
   // At least `bytes` bytes from begin_ on, reading more; false when the file has no more.
   bool Have(std::size_t bytes);
   bool Broken(int error = 0);  // marks the spool failed; false
 
-  std::unique_ptr<std::FILE, FileCloser> file_;
+  std::unique_ptr<std::FILE, handheld::FileCloser> file_;
   std::vector<char> block_;
   std::size_t begin_ = 0;  // writing: unused; reading: the next row
   std::size_t end_ = 0;    // writing: the rows made; reading: the bytes read

@@ -7,14 +7,9 @@
 #include <memory>
 #include <vector>
 
+#include "handheld/file_closer.h"
+
 namespace handheld {
-namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-}  // namespace
 
 bool WritePng(const Framebuffer& frame, const std::string& path) {
   if (frame.width <= 0 || frame.height <= 0 ||
@@ -34,7 +29,7 @@ bool WritePng(const Framebuffer& frame, const std::string& path) {
   image.format = PNG_FORMAT_RGB;
   // A snapshot is written at every headless start: speed counts more than the last bytes.
   image.flags = PNG_IMAGE_FLAG_FAST;
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+  std::unique_ptr<std::FILE, handheld::FileCloser> file(std::fopen(path.c_str(), "wb"));
   if (!file) return false;
   const bool written =
       png_image_write_to_stdio(&image, file.get(), 0, rgb.data(), frame.width * 3, nullptr) != 0;
