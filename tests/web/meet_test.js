@@ -451,18 +451,30 @@ describe('the meet page', () => {
     fs.rmSync(file);
   });
 
-  test('with the server gone, the page loads and scores', async () => {
-    await open();
-    await page.waitUntil('navigator.serviceWorker.controller !== null');
-    const closed = new Promise((resolve) => server.close(resolve));
-    server.closeAllConnections();
-    await closed;
-    server = null;
-    await open();
-    const fixture = path.join(kFixtures, 'readme_meet.csv');
-    await chooseFile(page, fixture);
-    await scored(page);
-    assert.ok((await downloaded(page)).equals(cescore(fixture, 'decathlon', 'us').output));
-    assertNoErrors(page);
+  test('after a first visit, with the server gone, the page loads and scores', async () => {
+    // A browser that has never seen the site.
+    const fresh = await Browser.launch();
+    try {
+      const visit = await fresh.newPage(1280, 800);
+      await open(visit);
+      await visit.waitUntil(`(async () => {
+        for (const name of await caches.keys()) {
+          if (await (await caches.open(name)).match('cescore.wasm')) return true;
+        }
+        return false;
+      })()`);
+      const closed = new Promise((resolve) => server.close(resolve));
+      server.closeAllConnections();
+      await closed;
+      server = null;
+      await open(visit);
+      const fixture = path.join(kFixtures, 'readme_meet.csv');
+      await chooseFile(visit, fixture);
+      await scored(visit);
+      assert.ok((await downloaded(visit)).equals(cescore(fixture, 'decathlon', 'us').output));
+      assertNoErrors(visit);
+    } finally {
+      await fresh.close();
+    }
   });
 });

@@ -388,5 +388,18 @@
   $('next').addEventListener('click', () => turnPage(1, $('next'), $('previous')));
 
   startWorker();
-  if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+
+  // The site's service worker keeps every file of the site that a page it controls fetches.
+  // At the first visit it takes control only once it is active, after this page fetched its
+  // files: they are fetched again through it then (from the browser's HTTP cache, mostly).
+  const kOwnFiles = ['meet.html', 'meet.css', 'meet.js', 'meet_csv.js', 'meet_worker.js',
+                     'cescore.js', 'cescore.wasm'];
+  if ('serviceWorker' in navigator) {
+    if (!navigator.serviceWorker.controller) {
+      navigator.serviceWorker.addEventListener('controllerchange', () => {
+        for (const file of kOwnFiles) fetch(file).catch(() => {});
+      }, {once: true});
+    }
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
 })();
