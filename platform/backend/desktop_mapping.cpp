@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "win_rectangles.h"
+
 namespace handheld {
 
 std::optional<int> ParseScale(std::string_view setting) {
@@ -29,7 +31,7 @@ RECT KeepChanges(Framebuffer& kept, const Framebuffer& frame, const RECT& area) 
   const int right = std::clamp(static_cast<int>(area.right), left, frame.width);
   const int top = std::clamp(static_cast<int>(area.top), 0, frame.height);
   const int bottom = std::clamp(static_cast<int>(area.bottom), top, frame.height);
-  RECT changed{right, bottom, left, top};
+  RECT changed{};
   const std::size_t width = static_cast<std::size_t>(right - left);
   for (int y = top; y < bottom; ++y) {
     const std::size_t row = static_cast<std::size_t>(y) * frame.width + left;
@@ -41,12 +43,10 @@ RECT KeepChanges(Framebuffer& kept, const Framebuffer& frame, const RECT& area) 
     std::size_t last = width;
     while (now[last - 1] == before[last - 1]) --last;
     std::copy(now + first, now + last, before + first);
-    changed.left = std::min<LONG>(changed.left, left + static_cast<LONG>(first));
-    changed.right = std::max<LONG>(changed.right, left + static_cast<LONG>(last));
-    changed.top = std::min<LONG>(changed.top, y);
-    changed.bottom = y + 1;
+    const RECT span{left + static_cast<LONG>(first), y, left + static_cast<LONG>(last), y + 1};
+    UnionRect(&changed, &changed, &span);
   }
-  return changed.right > changed.left ? changed : RECT{};
+  return changed;
 }
 
 void ScaleArea(const Framebuffer& frame, const RECT& area, int scale, std::uint32_t* out,
