@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -173,7 +174,7 @@ TEST(CommandLine, EditionsByDisciplineOrProgram) {
 
 // The program itself, reading a file and reading its standard input.
 TEST(CommandLine, TheProgramReadsAFileOrItsStandardInput) {
-  const std::string dir = ::testing::TempDir();
+  const std::string dir = ::testing::TempDir() + std::to_string(::getpid()) + "_";
   const std::string meet = dir + "cescore_meet.csv";
   const std::string scored = dir + "cescore_scored.csv";
   std::ofstream(meet) << "Name,100m\r\nA,10.5\r\nB,10,5\r\n";
@@ -194,7 +195,7 @@ TEST(CommandLine, TheProgramReadsAFileOrItsStandardInput) {
 // -o FILE: the file whole, with the permissions of the one it replaces, or (on status 2) as
 // it was, with nothing left beside it.
 TEST(CommandLine, AnOutputFileIsWrittenWholeOrNotAtAll) {
-  const std::string dir = ::testing::TempDir() + "cescore_output/";
+  const std::string dir = ::testing::TempDir() + std::to_string(::getpid()) + "_cescore_output/";
   ::mkdir(dir.c_str(), 0700);
   const std::string path = dir + "scored.csv";
   std::ofstream(path) << "before";

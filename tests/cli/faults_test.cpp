@@ -28,7 +28,7 @@ std::string ReadFile(const std::string& path) {
 
 // The program run by the shell, with its output and errors kept.
 ProgramRun RunProgram(const std::string& arguments, const std::string& environment = "") {
-  const std::string dir = ::testing::TempDir();
+  const std::string dir = ::testing::TempDir() + std::to_string(::getpid()) + "_";
   const std::string out = dir + "cescore_faults_out";
   const std::string err = dir + "cescore_faults_err";
   const int status = std::system((environment + " " + CESCORE_BINARY + " " + arguments + " >" +
@@ -40,8 +40,9 @@ ProgramRun RunProgram(const std::string& arguments, const std::string& environme
   return run;
 }
 
+// Named for this process too, so that test runs side by side do not share a file.
 std::string WriteTemporary(const std::string& name, const std::string& text) {
-  const std::string path = ::testing::TempDir() + name;
+  const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "_" + name;
   std::ofstream(path, std::ios::binary) << text;
   return path;
 }
@@ -69,7 +70,7 @@ TEST(Faults, ALostOutputIsAnErrorInEveryCommand) {
   for (const std::string& command : commands) {
     for (const Loss& loss : losses) {
       SCOPED_TRACE(command + " " + loss.redirection);
-      const std::string dir = ::testing::TempDir();
+      const std::string dir = ::testing::TempDir() + std::to_string(::getpid()) + "_";
       const std::string errPath = dir + "cescore_faults_loss_err";
       const int status = std::system(
           (std::string(CESCORE_BINARY) + " " + command + " 2>" + errPath + " " + loss.redirection)
@@ -89,7 +90,8 @@ TEST(Faults, ALostOutputIsAnErrorInEveryCommand) {
 // that cannot take them is an error that names it.
 TEST(Faults, TheTemporaryFileGoesToTmpdir) {
   const std::string meet = WriteTemporary("cescore_faults_tmpdir.csv", "Name,100m\nA,10.5\n");
-  const std::string dir = ::testing::TempDir() + "cescore_faults_tmpdir";
+  const std::string dir =
+      ::testing::TempDir() + std::to_string(::getpid()) + "_cescore_faults_tmpdir";
   ::mkdir(dir.c_str(), 0700);
   const ProgramRun good = RunProgram("score --edition decathlon " + meet, "TMPDIR=" + dir);
   EXPECT_EQ(good.status, 0) << good.err;
