@@ -15,8 +15,17 @@
   // The keys the handheld's edit cells and boxes know, as virtual keys.
   const kVirtualKeys = {
     Backspace: 0x08, Tab: 0x09, Enter: 0x0d, Shift: 0x10, Escape: 0x1b, End: 0x23, Home: 0x24, ArrowLeft: 0x25,
-    ArrowUp: 0x26, ArrowRight: 0x27, ArrowDown: 0x28, Delete: 0x2e,
+    ArrowUp: 0x26, ArrowRight: 0x27, ArrowDown: 0x28, Delete: 0x2e, Control: 0x11, Alt: 0x12,
+    F10: 0x79,
   };
+  // What moves the stylus, as the layer takes it with a stylus event: a finger or a pen may land
+  // beside a small button and still press it.
+  const kPointers = {mouse: 0, touch: 1, pen: 2};
+  const pointerOf = (event) => kPointers[event.pointerType] ?? 0;
+  // A letter typed with Ctrl or Alt held is a command key (Ctrl+S, Alt+F): its virtual key.
+  const commandKey = (event) => ((event.ctrlKey || event.altKey) && /^[a-z]$/i.test(event.key) ?
+                                     event.key.toUpperCase().charCodeAt(0) :
+                                     undefined);
 
   // ---- The log in IndexedDB: one record per log file, its bytes. ----
 
@@ -332,18 +341,18 @@
     stylus = event.pointerId;
     canvas.setPointerCapture(event.pointerId);
     const p = screenPoint(event);
-    post(Input.stylusDown, p.x, p.y);
+    post(Input.stylusDown, p.x, p.y, pointerOf(event));
   });
   canvas.addEventListener('pointermove', (event) => {
     if (event.pointerId !== stylus) return;
     const p = screenPoint(event);
-    post(Input.stylusMove, p.x, p.y);
+    post(Input.stylusMove, p.x, p.y, pointerOf(event));
   });
   const lift = (event) => {
     if (event.pointerId !== stylus) return;
     stylus = null;
     const p = screenPoint(event);
-    post(Input.stylusUp, p.x, p.y);
+    post(Input.stylusUp, p.x, p.y, pointerOf(event));
   };
   canvas.addEventListener('pointerup', lift);
   canvas.addEventListener('pointercancel', lift);
@@ -368,7 +377,7 @@
     if (!forProgram(event)) return;
     // From the page itself Tab goes through the page's links and buttons.
     if (event.key === 'Tab' && event.target !== canvas) return;
-    const key = kVirtualKeys[event.key];
+    const key = kVirtualKeys[event.key] ?? commandKey(event);
     // Tab past the program's last control (or Shift+Tab before its first) leaves the canvas.
     if (event.key === 'Tab' && event.target === canvas &&
         module._handheld_tab_leaves(event.shiftKey ? 1 : 0)) {
@@ -385,7 +394,7 @@
     for (let i = 0; i < units.length; ++i) post(Input.character, 0, 0, 0, units.charCodeAt(i));
   });
   document.addEventListener('keyup', (event) => {
-    const key = kVirtualKeys[event.key];
+    const key = kVirtualKeys[event.key] ?? commandKey(event);
     if (!forProgram(event) || key === undefined || event.key === 'Tab') return;
     event.preventDefault();
     post(Input.keyUp, 0, 0, key);

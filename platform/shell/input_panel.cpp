@@ -1,6 +1,6 @@
-// SHSipPreference and the input panel: a keypad with what a cell of the programs takes, drawn
-// by the panel itself so that a tap on a key never moves the focus; a key types into the
-// focused window as a keystroke would.
+// SHSipPreference and the input panel: a keypad with what a cell of the programs takes, and
+// Tab, Enter and undo, drawn by the panel itself so that a tap on a key never moves the focus;
+// a key types into the focused window as a keystroke would.
 #include <array>
 #include <string>
 
@@ -14,7 +14,11 @@
 namespace handheld {
 namespace {
 
+// Keys that are no characters: they press the keyboard's keys, or ask for an undo.
 constexpr char16_t kBackspace = u'\b';
+constexpr char16_t kTab = u'\t';
+constexpr char16_t kEnter = u'\r';
+constexpr char16_t kUndo = 0x1A;
 
 struct PanelKey {
   RECT rect;  // in the panel's client area
@@ -22,26 +26,20 @@ struct PanelKey {
   const char16_t* label;
 };
 
-// Four rows of 20 pixels: a calculator block of digits on the left, the marks of times and
-// distances, backspace and space on the right.
-constexpr std::array<PanelKey, 17> kKeys{{
-    {{0, 0, 40, 20}, u'7', u"7"},
-    {{40, 0, 80, 20}, u'8', u"8"},
-    {{80, 0, 120, 20}, u'9', u"9"},
-    {{0, 20, 40, 40}, u'4', u"4"},
-    {{40, 20, 80, 40}, u'5', u"5"},
-    {{80, 20, 120, 40}, u'6', u"6"},
-    {{0, 40, 40, 60}, u'1', u"1"},
-    {{40, 40, 80, 60}, u'2', u"2"},
-    {{80, 40, 120, 60}, u'3', u"3"},
-    {{0, 60, 80, 80}, u'0', u"0"},
-    {{80, 60, 120, 80}, u'.', u"."},
-    {{120, 0, 180, 20}, u':', u":"},
-    {{180, 0, 240, 20}, u'\'', u"'"},
-    {{120, 20, 180, 40}, u'"', u"\""},
-    {{180, 20, 240, 40}, u'-', u"-"},
-    {{120, 40, 240, 60}, kBackspace, u"\u2190 back"},
-    {{120, 60, 240, 80}, u' ', u"space"},
+// Four rows of 20 pixels, six keys of 40 to the row: a calculator block of digits on the left;
+// the marks of times, distances and hand times, space and backspace; Tab to the next cell,
+// Enter to score, and undo.
+constexpr std::array<PanelKey, 20> kKeys{{
+    {{0, 0, 40, 20}, u'7', u"7"},         {{40, 0, 80, 20}, u'8', u"8"},
+    {{80, 0, 120, 20}, u'9', u"9"},       {{120, 0, 160, 20}, u':', u":"},
+    {{160, 0, 200, 20}, u'\'', u"'"},     {{200, 0, 240, 20}, kBackspace, u"\u2190"},
+    {{0, 20, 40, 40}, u'4', u"4"},        {{40, 20, 80, 40}, u'5', u"5"},
+    {{80, 20, 120, 40}, u'6', u"6"},      {{120, 20, 160, 40}, u'"', u"\""},
+    {{160, 20, 200, 40}, u'h', u"h"},     {{200, 20, 240, 40}, kTab, u"Tab"},
+    {{0, 40, 40, 60}, u'1', u"1"},        {{40, 40, 80, 60}, u'2', u"2"},
+    {{80, 40, 120, 60}, u'3', u"3"},      {{120, 40, 200, 60}, u' ', u"space"},
+    {{200, 40, 240, 60}, kUndo, u"undo"}, {{0, 60, 80, 80}, u'0', u"0"},
+    {{80, 60, 120, 80}, u'.', u"."},      {{120, 60, 240, 80}, kEnter, u"Enter"},
 }};
 
 struct PanelState {
@@ -65,9 +63,14 @@ int KeyAt(POINT client) {
 void TypeKey(char16_t ch) {
   HWND focus = GetFocus();
   if (focus == nullptr) return;
-  if (ch == kBackspace) {
-    PostMessageW(focus, WM_KEYDOWN, VK_BACK, 1);
-    PostMessageW(focus, WM_KEYUP, VK_BACK, 1);
+  if (ch == kUndo) {
+    PostMessageW(focus, WM_UNDO, 0, 0);
+    return;
+  }
+  if (ch == kBackspace || ch == kTab || ch == kEnter) {
+    const WPARAM key = ch == kBackspace ? VK_BACK : ch == kTab ? VK_TAB : VK_RETURN;
+    PostMessageW(focus, WM_KEYDOWN, key, 1);
+    PostMessageW(focus, WM_KEYUP, key, 1);
     return;
   }
   const LPARAM packet = (static_cast<LPARAM>(ch) << 16) | 1;

@@ -11,9 +11,13 @@ namespace handheld {
 
 struct InputEvent {
   enum class Kind { StylusDown, StylusMove, StylusUp, KeyDown, KeyUp, Character, Close };
+  // What moves the stylus: a mouse points exactly; a finger or a pen may land a little beside
+  // a small button and still mean it.
+  enum class Pointer { Mouse, Touch, Pen };
   Kind kind;
   int x = 0;  // screen point, stylus events
   int y = 0;
+  Pointer pointer = Pointer::Mouse;  // stylus events
   UINT key = 0;     // virtual key, key events
   char16_t ch = 0;  // typed UTF-16 unit, Character
 };

@@ -2,6 +2,7 @@
 // window under it, keys to the keyboard's owner (an open menu popup), else to the focus window
 // (or the active window when nothing has the focus).
 #include <bitset>
+#include <string_view>
 
 #include "base/ui_state.h"
 #include "window/keyboard_owner.h"
@@ -13,10 +14,15 @@ namespace {
 
 constexpr WPARAM kLeftButtonDown = 0x0001;  // MK_LBUTTON
 
+// A finger or a pen that lands this close beside a push button, and closer to it than to any
+// other control, presses it.
+constexpr int kTouchSlop = 4;
+
 struct InputRouting {
   bool stylusDown = false;
-  std::bitset<256> keysDown;  // by virtual key, as the keyboard reported them
-  bool altAlone = false;      // Alt is down and no other key has gone down since
+  HWND touchedButton = nullptr;  // the button a touch beside it went to, for the whole stroke
+  std::bitset<256> keysDown;     // by virtual key, as the keyboard reported them
+  bool altAlone = false;         // Alt is down and no other key has gone down since
   HWND keyboardOwner = nullptr;
 };
 
@@ -29,12 +35,75 @@ LPARAM PackPoint(POINT p) {
                     static_cast<WORD>(static_cast<short>(p.y)));
 }
 
+// How far a point lies outside a rectangle; 0 inside.
+int Distance(const RECT& r, POINT p) {
+  const int dx = p.x < r.left ? r.left - p.x : p.x >= r.right ? p.x - r.right + 1 : 0;
+  const int dy = p.y < r.top ? r.top - p.y : p.y >= r.bottom ? p.y - r.bottom + 1 : 0;
+  return dx > dy ? dx : dy;
+}
+
+bool IsPushButton(HWND hwnd) {
+  const Window* w = Find(hwnd);
+  if (w == nullptr || w->windowClass == nullptr) return false;
+  const std::u16string& name = w->windowClass->name;
+  constexpr std::u16string_view kButton = u"BUTTON";
+  if (name.size() != kButton.size()) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const char16_t c = name[i] >= u'a' && name[i] <= u'z' ? name[i] - 32 : name[i];
+    if (c != kButton[i]) return false;
+  }
+  return true;
+}
+
+// The push button that a touch at `screen` means: the control nearest to the point among the
+// children of the window it lands in, when that is a button no farther than the slop.
+HWND ButtonNear(HWND hit, POINT screen) {
+  HWND parent = hit;
+  if (const Window* w = Find(hit); w != nullptr && w->IsChild()) parent = w->parent;
+  const Window* p = Find(parent);
+  if (p == nullptr) return nullptr;
+  HWND nearest = nullptr;
+  int best = kTouchSlop + 1;
+  for (HWND child : p->children) {
+    if (!IsShown(child) || !AcceptsInput(child)) continue;
+    RECT r;
+    GetWindowRect(child, &r);
+    const int distance = Distance(r, screen);
+    if (distance < best) {
+      best = distance;
+      nearest = child;
+    }
+  }
+  return nearest != nullptr && IsPushButton(nearest) ? nearest : nullptr;
+}
+
 void RouteStylus(const InputEvent& event) {
-  const POINT screen{event.x, event.y};
-  bool& stylusDown = Routing().stylusDown;
+  POINT screen{event.x, event.y};
+  InputRouting& routing = Routing();
+  bool& stylusDown = routing.stylusDown;
   const bool wasDown = stylusDown;
   if (event.kind == InputEvent::Kind::StylusDown) stylusDown = true;
   if (event.kind == InputEvent::Kind::StylusUp) stylusDown = false;
+
+  const bool touch = event.pointer != InputEvent::Pointer::Mouse;
+  if (event.kind == InputEvent::Kind::StylusDown) {
+    routing.touchedButton = nullptr;
+    if (touch && GetCapture() == nullptr) {
+      if (HWND hit = HitTest(screen); hit != nullptr && AcceptsInput(hit)) {
+        routing.touchedButton = ButtonNear(hit, screen);
+      }
+    }
+  }
+  // Through the stroke, the touched button sees the points beside it as on its edge.
+  if (HWND button = routing.touchedButton; button != nullptr && IsWindow(button)) {
+    RECT r;
+    GetWindowRect(button, &r);
+    if (Distance(r, screen) <= kTouchSlop) {
+      screen.x = screen.x < r.left ? r.left : screen.x >= r.right ? r.right - 1 : screen.x;
+      screen.y = screen.y < r.top ? r.top : screen.y >= r.bottom ? r.bottom - 1 : screen.y;
+    }
+  }
+  if (event.kind == InputEvent::Kind::StylusUp) routing.touchedButton = nullptr;
 
   HWND target = GetCapture();
   if (target == nullptr) {

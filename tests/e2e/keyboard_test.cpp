@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "app/grid/sheet_layout.h"
 #include "app/program/app_shell.h"
 #include "scoring/edition_marks.h"
+#include "scoring/sheet_mark.h"
 #include "shell/shell_windows.h"
 #include "tests/e2e/program_harness.h"
 
@@ -150,6 +152,70 @@ TEST(Keyboard, UndoPutsBackWhatAMisTapReplaced) {
   WithControl(run, 'Z');
   EXPECT_EQ(TextOf(run.Cell(1, kPerformance)), typed) << "once";
   EXPECT_EQ(TextOf(run.TotalValue()), points);
+}
+
+// The keypad's own keys, on the screen's points: h, Tab, Enter and undo. No key of the
+// keyboard is used.
+TEST(Keyboard, TheKeypadTypesHandTimesMovesOnScoresAndUndoes) {
+  ProgramRun run;
+  const POINT key1{20, 264}, key0{40, 284}, point{100, 284}, h{180, 244}, tab{220, 244},
+      enter{180, 284}, undo{220, 264};
+  run.TypeInto(0, kPerformance, u"");
+  for (const POINT p : {key1, key0, point, key1, h}) run.Tap(p.x, p.y);
+  EXPECT_EQ(TextOf(run.Cell(0, kPerformance)), u"10.1h");
+  run.Tap(enter.x, enter.y);
+  const SheetMark hand = ReadSheetMark(Sheet(), Sheet().events[0], "10.1h");
+  EXPECT_EQ(Narrow(TextOf(run.Cell(0, kPoints))), std::to_string(hand.points));
+  EXPECT_EQ(GetFocus(), run.Cell(0, kPerformance));
+  run.Tap(tab.x, tab.y);
+  EXPECT_EQ(GetFocus(), run.Cell(0, kPoints));
+  run.Tap(undo.x, undo.y);
+  EXPECT_EQ(TextOf(run.Cell(0, kPoints)), u"") << "undo takes the points back";
+  EXPECT_EQ(TextOf(run.TotalValue()), u"0");
+  EXPECT_TRUE(handheld::InputPanelIsUp());
+}
+
+// A finger between the row's two buttons presses the nearer one, and one just beside a button
+// still presses it; a mouse there presses nothing. The press it meant by mistake is undone.
+TEST(Touch, TapsBesideTheRowButtonsGoToTheNearerOne) {
+  ProgramRun run;
+  const SheetLayout& layout = LayoutOf(Sheet().rowLayout);
+  const ControlPlace& toPerformance = layout.row[kToPerformance];
+  const ControlPlace& toPoints = layout.row[kToPoints];
+  const int y = 26 + 10 + 22 * 1 + 10;                        // the middle of row 1, on the screen
+  const int gapLeft = toPerformance.x + toPerformance.width;  // first pixel after the button
+  const int gapRight = toPoints.x - 1;                        // last pixel before the next
+  ASSERT_LT(gapLeft, gapRight);
+  std::u16string typed = MarkFor(1);
+  typed.pop_back();
+  run.TypeInto(1, kPerformance, typed);
+
+  run.Tap(gapRight, y);  // a mouse: exactly where it points, on no control
+  EXPECT_EQ(TextOf(run.Cell(1, kPoints)), u"");
+  run.Screen().TouchTap(gapRight, y);
+  run.Idle();
+  const std::u16string points = TextOf(run.Cell(1, kPoints));
+  EXPECT_NE(points, u"") << "the finger pressed to-points";
+  EXPECT_EQ(TextOf(run.Cell(1, kPerformance)), typed);
+
+  run.Screen().TouchTap(gapLeft, y);  // nearer to-performance: the slip
+  run.Idle();
+  EXPECT_NE(TextOf(run.Cell(1, kPerformance)), typed);
+  WithControl(run, 'Z');
+  EXPECT_EQ(TextOf(run.Cell(1, kPerformance)), typed);
+
+  // Just beside the to-points button on its right, nearer to it than to the points cell.
+  run.TypeInto(1, kPoints, u"");
+  run.Key(VK_BACK);
+  run.Key(VK_BACK);
+  run.Key(VK_BACK);
+  run.Key(VK_BACK);
+  ASSERT_EQ(TextOf(run.Cell(1, kPoints)), u"");
+  const int besideRight = toPoints.x + toPoints.width;
+  ASSERT_LT(besideRight + 1, layout.row[kPoints].x);
+  run.Screen().TouchTap(besideRight, y);
+  run.Idle();
+  EXPECT_EQ(TextOf(run.Cell(1, kPoints)), points);
 }
 
 // Ctrl+N, and File > New where the program has it: the question when any cell holds text.

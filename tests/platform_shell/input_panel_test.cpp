@@ -61,15 +61,15 @@ TEST_F(InputPanelTest, KeypadTypesIntoTheFocusedEditWithoutTakingTheFocus) {
   HWND edit = FocusedEdit();
   SHSipPreference(owner_, SIP_UP);
   Settle();
-  // Rows of 20 pixels from y 214: 7 8 9 | 4 5 6 | 1 2 3 | 0 . on the left; : ' | " - |
-  // backspace | space on the right.
+  // Rows of 20 pixels from y 214, keys of 40: 7 8 9 : ' back | 4 5 6 " h Tab | 1 2 3 space
+  // (two wide) undo | 0 (two wide) . Enter (three wide).
   const KeyCase keys[] = {
       {{20, 264}, u"1"},           {{100, 224}, u"19"},
       {{100, 284}, u"19."},        {{60, 244}, u"19.5"},
-      {{40, 284}, u"19.50"},       {{150, 224}, u"19.50:"},
-      {{210, 224}, u"19.50:'"},    {{150, 244}, u"19.50:'\""},
-      {{210, 244}, u"19.50:'\"-"}, {{180, 284}, u"19.50:'\"- "},
-      {{180, 264}, u"19.50:'\"-"},
+      {{40, 284}, u"19.50"},       {{140, 224}, u"19.50:"},
+      {{180, 224}, u"19.50:'"},    {{140, 244}, u"19.50:'\""},
+      {{180, 244}, u"19.50:'\"h"}, {{150, 264}, u"19.50:'\"h "},
+      {{220, 224}, u"19.50:'\"h"},
   };
   for (const KeyCase& key : keys) {
     SCOPED_TRACE(testing::Message() << key.at.x << ", " << key.at.y);

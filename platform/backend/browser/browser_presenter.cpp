@@ -54,7 +54,8 @@ void BrowserPresenter::WaitForInput() {
 }  // namespace handheld
 
 // kind: 0 stylus down, 1 move, 2 up, 3 key down, 4 key up, 5 character, 6 close (the order of
-// InputEvent::Kind). x, y: screen point; key: virtual key; ch: one UTF-16 unit.
+// InputEvent::Kind). x, y: screen point; key: virtual key, or for the stylus what moves it
+// (0 mouse, 1 touch, 2 pen); ch: one UTF-16 unit.
 extern "C" EMSCRIPTEN_KEEPALIVE void handheld_post_input(int kind, int x, int y, int key, int ch) {
   using Kind = handheld::InputEvent::Kind;
   if (kind < 0 || kind > static_cast<int>(Kind::Close)) return;
@@ -63,6 +64,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void handheld_post_input(int kind, int x, int y,
   event.y = y;
   event.key = static_cast<UINT>(key);
   event.ch = static_cast<char16_t>(ch);
+  if (event.kind <= Kind::StylusUp) {
+    event.key = 0;
+    event.pointer = key == 1   ? handheld::InputEvent::Pointer::Touch
+                    : key == 2 ? handheld::InputEvent::Pointer::Pen
+                               : handheld::InputEvent::Pointer::Mouse;
+  }
   handheld::PostInput(event);
 }
 

@@ -16,10 +16,12 @@ struct HeadlessScreen::State {
 
 namespace {
 
-void PostStylus(InputEvent::Kind kind, int x, int y) {
+void PostStylus(InputEvent::Kind kind, int x, int y,
+                InputEvent::Pointer pointer = InputEvent::Pointer::Mouse) {
   InputEvent event{kind};
   event.x = x;
   event.y = y;
+  event.pointer = pointer;
   PostInput(event);
 }
 
@@ -42,6 +44,11 @@ HeadlessScreen::~HeadlessScreen() {
 void HeadlessScreen::Tap(int x, int y) {
   Press(x, y);
   Release(x, y);
+}
+
+void HeadlessScreen::TouchTap(int x, int y) {
+  PostStylus(InputEvent::Kind::StylusDown, x, y, InputEvent::Pointer::Touch);
+  PostStylus(InputEvent::Kind::StylusUp, x, y, InputEvent::Pointer::Touch);
 }
 
 void HeadlessScreen::Press(int x, int y) {

@@ -22,6 +22,7 @@ class HeadlessScreen {
   HeadlessScreen& operator=(const HeadlessScreen&) = delete;
 
   void Tap(int x, int y);  // press and release at a screen point
+  void TouchTap(int x, int y);  // the same with a finger, which a small button near it takes
   void Press(int x, int y);
   void Move(int x, int y);
   void Release(int x, int y);
