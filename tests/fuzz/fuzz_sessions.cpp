@@ -21,6 +21,7 @@
 #include "handheld/shell.h"
 #include "handheld/utf8.h"
 #include "scoring/row_calculations.h"
+#include "window/keyboard_owner.h"
 #include "windows.h"
 
 namespace {
@@ -214,6 +215,9 @@ POINT AnyPoint(Bytes& bytes) {
 // and no box has disabled the sheet; while a menu is open a tap may choose one of its items.
 Effect TapEffect(const Session& s, POINT down, POINT up) {
   if (GetCapture() != nullptr) return Effect::Unknown;
+  // The keypad's Enter presses a row button and its undo puts cells back.
+  constexpr RECT kKeypadUndo{200, 254, 240, 274}, kKeypadEnter{120, 274, 240, 294};
+  if (PtInRect(&kKeypadUndo, down) || PtInRect(&kKeypadEnter, down)) return Effect::Unknown;
   HWND target = WindowFromPoint(down);
   if (!s.IsSheetButton(target) || !IsWindowEnabled(MainWindow)) return Effect::None;
   RECT r;
@@ -272,6 +276,10 @@ Effect Step(Session& s, Bytes& bytes) {
         effect = Effect::Unknown;
       } else if (key == VK_SPACE && s.IsSheetButton(GetFocus()) && IsWindowEnabled(MainWindow)) {
         effect = Effect::Press;
+      } else if (key == VK_RETURN && handheld::KeyboardOwner() != nullptr) {
+        effect = Effect::Unknown;  // an open menu chooses its highlighted item
+      } else if (key == VK_RETURN && s.IsEditCell(GetFocus()) && IsWindowEnabled(MainWindow)) {
+        effect = Effect::Press;  // Enter in a cell presses the row's button
       }
       if (shift) screen.KeyDown(VK_SHIFT);
       screen.Key(key);

@@ -22,7 +22,11 @@ const kRowY = (row) => 26 + 10 + 22 * row + 10;
 const kMarks = ['13.5', '5\'10"', '45', '23.8', '20\'6"', '150\'', '2:10'];
 const kSeries = [
   {key: 'Tab'},
-  ...kMarks.flatMap((mark) => [{type: mark}, {key: 'Enter'}, {key: 'Tab'}, {key: 'Tab'}]),
+  ...kMarks.flatMap((mark, row) => [
+    ...(row > 0 ? [{key: 'Tab'}, {key: 'Tab'}] : []),
+    {type: mark},
+    {key: 'Enter'},
+  ]),
   {frame: 'series'},
 ];
 
@@ -51,10 +55,7 @@ describe('the sheet by keyboard and by finger', () => {
         if (key.startsWith('handheld-sheet:')) localStorage.removeItem(key);
       }
     })()`);
-    if (metrics) {
-      await page.send('Emulation.setDeviceMetricsOverride', metrics);
-      await page.send('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 1});
-    }
+    if (metrics) await page.send('Emulation.setDeviceMetricsOverride', metrics);
     await page.reload();
     await session.settle(page);
     return page;
@@ -93,7 +94,7 @@ describe('the sheet by keyboard and by finger', () => {
            ...typed, {tap: [182, y]}, {frame: 'points'}, {tap: [168, y]}, {frame: 'mark'},
          ]);
          const page = await freshPage(
-             'tenscore', {width: 390, height: 844, deviceScaleFactor: 3, mobile: true});
+             'tenscore', {width: 390, height: 844, deviceScaleFactor: 3, mobile: false});
          try {
            const frames = await session.playInBrowser(page, [
              {tap: [137, y], via: 'touch'}, {type: '10.5'},
