@@ -22,12 +22,8 @@ const char* SkipDigits(const char* p) {
   return p;
 }
 
-// The exact powers of ten that a double holds.
-constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-
-// Digits of a number counted as they are skipped: while there are at most 15 of them they
-// make a whole number that a double holds exactly.
+// Digits of a number counted as they are skipped: while there are at most kExactDigits of
+// them they make a whole number that a double holds exactly.
 struct DigitRun {
   std::uint64_t value = 0;
   int count = 0;
@@ -35,7 +31,8 @@ struct DigitRun {
 
 const char* SkipDigits(const char* p, const char* end, DigitRun* run, int* fractionDigits) {
   for (; p != end && IsDigit(*p); ++p) {
-    if (++run->count <= 15) run->value = run->value * 10 + static_cast<std::uint64_t>(*p - '0');
+    if (++run->count <= kExactDigits)
+      run->value = run->value * 10 + static_cast<std::uint64_t>(*p - '0');
     if (fractionDigits != nullptr) ++*fractionDigits;
   }
   return p;
@@ -61,11 +58,7 @@ double ReadUnsignedDecimal(std::string_view number) {
   const char* const end = number.data() + number.size();
   const char* p = SkipDigits(number.data(), end, &digits, nullptr);
   if (p != end) SkipDigits(p + 1, end, &digits, &fractionDigits);
-  if (digits.count <= 15) {
-    // Such as every mark is: one division by an exact power of ten rounds the exact whole
-    // number correctly, to the double that strtod gives.
-    return static_cast<double>(digits.value) / kPowersOfTen[fractionDigits];
-  }
+  if (digits.count <= kExactDigits) return ExactDecimal(digits.value, fractionDigits);
   return ReadLongDecimal(number.data(), end);
 }
 

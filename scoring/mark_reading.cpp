@@ -2,21 +2,31 @@
 #include <cmath>
 
 #include "edition_marks.h"
+#include "hand_time.h"
 #include "units.h"
 
+using scoring_detail::HandTimeFromMillionths;
 using scoring_detail::StandardUnitsPerInch;
 using scoring_detail::StandardUnitsPerMetre;
 
 namespace {
+
+// x rounded to the nearest whole number, halves away from zero, as llround rounds it, for
+// |x| below 2^52: the whole part and what is left of x after it are both exact.
+long long RoundedHalfAway(double x) {
+  const long long whole = static_cast<long long>(x);
+  const double rest = x - static_cast<double>(whole);
+  if (rest >= 0.5) return whole + 1;
+  if (rest <= -0.5) return whole - 1;
+  return whole;
+}
 
 // Rounded up to the tenth, then corrected. Counted in whole millionths of a second, so that a
 // typed "10.8", which no double holds exactly, stays 10.8 and does not round up to 10.9. The
 // result is the double nearest to the corrected hundredths, as if they had been typed.
 double HandTimed(double seconds, std::int32_t correctionHundredths) {
   if (!(std::fabs(seconds) < 1e9)) return seconds + correctionHundredths / 100.0;
-  const long long millionths = std::llround(seconds * 1e6);
-  const long long tenths = millionths / 100000 + (millionths % 100000 > 0 ? 1 : 0);
-  return static_cast<double>(tenths * 10 + correctionHundredths) / 100.0;
+  return HandTimeFromMillionths(RoundedHalfAway(seconds * 1e6), correctionHundredths);
 }
 
 }  // namespace

@@ -1,4 +1,9 @@
 // Whole numbers written into narrow text, as printf's "%d", "%2d" and "%02d" write them.
+//
+// The texts of a row are short, and are written straight into the string's own buffer: a
+// string made with room for the longest text, written through a pointer, then cut to what was
+// written (the pointer's end). A text built in a buffer of its own and copied costs a call of
+// memcpy, which reads back the bytes just stored one by one: as long as the rest of the row.
 #pragma once
 
 #include <charconv>
@@ -7,17 +12,33 @@
 
 namespace scoring_detail {
 
-// Appends n in decimal, at least `width` characters: padded on the left with blanks, or with
-// zeros after the sign when `pad` is '0'.
-inline void AppendNumber(std::string& out, long long n, int width = 0, char pad = ' ') {
-  char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-  const std::size_t length = static_cast<std::size_t>(end - digits);
-  const std::size_t padding = length < static_cast<std::size_t>(width) ? width - length : 0;
+// What a string holds without the heap.
+inline constexpr std::size_t kShortTextRoom = 15;
+
+// Writes n in decimal at out, at least `width` characters: padded on the left with blanks, or
+// with zeros after the sign when `pad` is '0'. Returns the end.
+inline char* WriteNumber(char* out, long long n, int width = 0, char pad = ' ') {
   const bool negative = n < 0;
-  if (pad == '0' && negative) out.push_back('-');
-  out.append(padding, pad);
-  out.append(digits + (pad == '0' && negative ? 1 : 0), end);
+  const unsigned long long magnitude =
+      negative ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+  int digits = 1;
+  for (unsigned long long rest = magnitude; rest >= 10; rest /= 10) ++digits;
+  const int length = digits + (negative ? 1 : 0);
+  if (negative && pad == '0') *out++ = '-';
+  for (int padding = width - length; padding > 0; --padding) *out++ = pad;
+  if (negative && pad != '0') *out++ = '-';
+  return std::to_chars(out, out + digits, magnitude).ptr;
+}
+
+// Writes the characters of a terminated text at out. Returns the end.
+inline char* WriteText(char* out, const char* text) {
+  while (*text != '\0') *out++ = *text++;
+  return out;
+}
+
+// Cuts `text`, written up to `end`, to what was written.
+inline void EndText(std::string& text, const char* end) {
+  text.resize(static_cast<std::size_t>(end - text.data()));
 }
 
 }  // namespace scoring_detail

@@ -1,10 +1,13 @@
 // The score sheet's reading of marks and points, and its hints.
 #include "sheet_mark.h"
 
+#include <cstdint>
 #include <string>
 
 #include "decimal_reader.h"
 
+using scoring_detail::ExactDecimal;
+using scoring_detail::kExactDigits;
 using scoring_detail::ReadUnsignedDecimal;
 
 namespace {
@@ -22,19 +25,26 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
 // The text as the strict reader takes it: the "+" of a mark needed goes, and a hand time's "h"
-// is made the reader's lower-case "h" right after the number.
-std::string AsStrictMark(std::string_view typed) {
+// is made the reader's lower-case "h" right after the number. *rewrite tells that the "h" has
+// to be written anew (after `before`): the view returned is then the text before it.
+std::string_view AsStrictMark(std::string_view typed, bool* rewrite) {
   std::string_view mark = Trimmed(typed);
+  *rewrite = false;
   if (!mark.empty() && mark.back() == '+') mark = Trimmed(mark.substr(0, mark.size() - 1));
-  std::string text(mark);
-  if (!text.empty() && (text.back() == 'h' || text.back() == 'H')) {
-    std::string_view before = Trimmed(std::string_view(text).substr(0, text.size() - 1));
-    if (!before.empty() && before.back() >= '0' && before.back() <= '9') {
-      text = std::string(before) + 'h';
+  if (!mark.empty() && (mark.back() == 'h' || mark.back() == 'H')) {
+    const std::string_view before = Trimmed(mark.substr(0, mark.size() - 1));
+    const bool inPlace = mark.back() == 'h' && before.size() + 1 == mark.size();
+    if (!inPlace && !before.empty() && IsDigit(before.back())) {
+      *rewrite = true;
+      return before;
     }
   }
-  return text;
+  return mark;
 }
 
 // The unit a plain number is read in: seconds, or decimal feet or metres by the edition.
@@ -44,26 +54,14 @@ const char* PlainUnit(const Edition& edition, const EventSpec& spec, std::string
   return edition.units == MarkUnits::Metric ? "m" : "ft";
 }
 
+// What the hint says after "text: ": why the text cannot be read, or the points of a mark
+// that looks like a slip.
 struct Verdict {
   MarkStatus status = MarkStatus::Empty;
   std::int32_t points = 0;
-  std::string reason;  // after "text: "; empty for no hint
-  const char* unit = nullptr;
+  const char* problem = nullptr;  // Unreadable: the reason
+  const char* unit = nullptr;     // Scored: the unit of a plain number, if any
 };
-
-Verdict Judge(const Edition& edition, const EventSpec& spec, std::string_view typed) {
-  const std::string mark = AsStrictMark(typed);
-  const MarkScore score = ScoreMarkStrictly(edition, spec, mark);
-  Verdict verdict{score.status, score.points, {}, nullptr};
-  if (score.status == MarkStatus::Unreadable) {
-    verdict.reason = score.problem;
-  } else if (score.status == MarkStatus::Scored &&
-             (score.points < kFewestUnhintedPoints || score.points > kMostUnhintedPoints)) {
-    verdict.reason = std::to_string(score.points) + (score.points == 1 ? " point" : " points");
-    verdict.unit = PlainUnit(edition, spec, mark);
-  }
-  return verdict;
-}
 
 // Where the first `characters` characters of a UTF-8 text end: a character's continuation
 // bytes stay with it.
@@ -78,60 +76,91 @@ std::size_t CharactersEnd(std::string_view text, std::size_t characters) {
 
 // "text: reason", the text as typed (blanks around it aside), cut when long.
 std::string HintText(std::string_view typed, const Verdict& verdict) {
-  std::string hint;
-  if (verdict.reason.empty()) return hint;
   const std::string_view echo = Trimmed(typed);
   const std::size_t cut = CharactersEnd(echo, kLongestEcho);
-  hint.assign(echo.substr(0, cut));
+  std::string hint(echo.substr(0, cut));
   if (cut < echo.size()) hint += "...";
   if (verdict.unit != nullptr) {
     hint += ' ';
     hint += verdict.unit;
   }
   hint += ": ";
-  hint += verdict.reason;
+  if (verdict.problem != nullptr) {
+    hint += verdict.problem;
+  } else {
+    hint += std::to_string(verdict.points);
+    hint += verdict.points == 1 ? " point" : " points";
+  }
   return hint;
 }
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
+// The sheet's verdict on the strict reader's score of `mark`, the text typed as `typed`. Most
+// marks are scored with nothing to tell, and get no text at all.
+SheetMark Judged(const Edition& edition, const EventSpec& spec, std::string_view typed,
+                 std::string_view mark) {
+  const MarkScore score = ScoreMarkStrictly(edition, spec, mark);
+  switch (score.status) {
+    case MarkStatus::Empty:
+      return {MarkStatus::Empty, 0, {}};
+    case MarkStatus::Unreadable:
+      return {score.status, 0, HintText(typed, {score.status, 0, score.problem, nullptr})};
+    case MarkStatus::Scored:
+      break;
+  }
+  if (score.points >= kFewestUnhintedPoints && score.points <= kMostUnhintedPoints) {
+    return {MarkStatus::Scored, score.points, {}};
+  }
+  return {MarkStatus::Scored, score.points,
+          HintText(typed, {score.status, score.points, nullptr, PlainUnit(edition, spec, mark)})};
 }
 
-// A sign, digits with an optional point and fraction: at least one digit.
-bool IsNumber(std::string_view text) {
-  if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
-  if (text.empty()) return false;
-  bool digit = false, point = false;
-  for (char c : text) {
-    if (IsDigit(c)) {
-      digit = true;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      return false;
-    }
-  }
-  return digit;
+// A hand time whose "h" is written anew after the number, `before`.
+[[gnu::noinline]] SheetMark JudgedWithHandTime(const Edition& edition, const EventSpec& spec,
+                                               std::string_view typed, std::string_view before) {
+  std::string mark(before);
+  mark += 'h';
+  return Judged(edition, spec, typed, mark);
 }
 
 }  // namespace
 
 SheetMark ReadSheetMark(const Edition& edition, const EventSpec& spec, std::string_view cell) {
-  const Verdict verdict = Judge(edition, spec, cell);
-  return {verdict.status, verdict.points, HintText(cell, verdict)};
+  bool rewrite = false;
+  const std::string_view mark = AsStrictMark(cell, &rewrite);
+  if (rewrite) return JudgedWithHandTime(edition, spec, cell, mark);
+  return Judged(edition, spec, cell, mark);
 }
 
 SheetPoints ReadSheetPoints(std::string_view cell) {
-  const std::string text(Trimmed(cell));
+  const std::string_view text = Trimmed(cell);
   if (text.empty()) return {MarkStatus::Empty, 0.0, {}};
-  if (!IsNumber(text)) {
-    return {MarkStatus::Unreadable, 0.0,
-            HintText(cell, Verdict{MarkStatus::Unreadable, 0, "not a number of points", nullptr})};
-  }
+  // A sign, digits with an optional point and fraction: at least one digit. The digits are
+  // read as they are checked.
   const bool negative = text.front() == '-';
-  const std::string_view digits =
-      text.front() == '+' || negative ? std::string_view(text).substr(1) : std::string_view(text);
-  const double value = ReadUnsignedDecimal(digits);
+  const std::size_t start = negative || text.front() == '+' ? 1 : 0;
+  std::uint64_t digits = 0;
+  int count = 0;
+  int fractionDigits = 0;
+  bool point = false;
+  bool number = true;
+  for (std::size_t i = start; i < text.size(); ++i) {
+    const char c = text[i];
+    if (IsDigit(c)) {
+      if (++count <= kExactDigits) digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+      if (point) ++fractionDigits;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      number = false;
+      break;
+    }
+  }
+  if (!number || count == 0) {
+    return {MarkStatus::Unreadable, 0.0,
+            HintText(cell, {MarkStatus::Unreadable, 0, "not a number of points", nullptr})};
+  }
+  const double value = count <= kExactDigits ? ExactDecimal(digits, fractionDigits)
+                                             : ReadUnsignedDecimal(text.substr(start));
   return {MarkStatus::Scored, negative ? -value : value, {}};
 }
 

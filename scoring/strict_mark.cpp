@@ -1,8 +1,15 @@
 #include "scoring/strict_mark.h"
 
+#include <cstdint>
+
 #include "scoring/decimal_reader.h"
 #include "scoring/edition_marks.h"
+#include "scoring/hand_time.h"
 
+using scoring_detail::ExactDecimal;
+using scoring_detail::HandTimeFromMillionths;
+using scoring_detail::kExactDigits;
+using scoring_detail::kPowersOfTen;
 using scoring_detail::ReadUnsignedDecimal;
 
 namespace {
@@ -25,6 +32,18 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
+// A number as the scanner reads it.
+struct NumberRead {
+  double value = 0.0;  // as ReadUnsignedDecimal reads it
+  // The whole number its digits make while there are at most kExactDigits of them, and how
+  // many of them follow the point.
+  std::uint64_t digits = 0;
+  int count = 0;
+  int fractionDigits = 0;
+  long whole = 0;  // the value of the digits before the point, counted up to a million
+  bool hasPoint = false;
+};
+
 // A cursor over the mark's text.
 struct Scanner {
   std::string_view s;
@@ -36,24 +55,30 @@ struct Scanner {
     ++i;
     return true;
   }
-  // Digits, then "." and digits, as *number; *whole gets the value of the digits before the
-  // point.
-  bool Number(std::string_view* number, bool* hasPoint, long* whole) {
+  // Digits, then "." and digits, read in one pass; false when there is no digit.
+  bool Number(NumberRead* number) {
     const std::size_t start = i;
-    *whole = 0;
-    while (!AtEnd() && IsDigit(s[i])) {
-      if (*whole < 1000000) *whole = *whole * 10 + (s[i] - '0');
+    NumberRead read;
+    const auto takeDigit = [&] {
+      if (++read.count <= kExactDigits) {
+        read.digits = read.digits * 10 + static_cast<std::uint64_t>(s[i] - '0');
+      }
       ++i;
+    };
+    while (!AtEnd() && IsDigit(s[i])) {
+      if (read.whole < 1000000) read.whole = read.whole * 10 + (s[i] - '0');
+      takeDigit();
     }
-    std::size_t digits = i - start;
-    *hasPoint = Take('.');
-    if (*hasPoint) {
-      const std::size_t fraction = i;
-      while (!AtEnd() && IsDigit(s[i])) ++i;
-      digits += i - fraction;
+    const int wholeDigits = read.count;
+    read.hasPoint = Take('.');
+    if (read.hasPoint) {
+      while (!AtEnd() && IsDigit(s[i])) takeDigit();
     }
-    *number = s.substr(start, i - start);
-    return digits > 0;
+    read.fractionDigits = read.count - wholeDigits;
+    read.value = read.count <= kExactDigits ? ExactDecimal(read.digits, read.fractionDigits)
+                                            : ReadUnsignedDecimal(s.substr(start, i - start));
+    *number = read;
+    return read.count > 0;
   }
 };
 
@@ -88,47 +113,71 @@ bool IsHandTimeMark(std::string_view s, std::size_t at) {
   return at + 1 == s.size() && s[at] == 'h';
 }
 
+constexpr std::int64_t kMillionthsPerMinute = 60'000'000;
+// Hand times are rounded in whole millionths of a second below 1e9 s.
+constexpr std::int64_t kMostMillionths = 1'000'000'000'000'000;
+
+// The millionths of a second that `number` seconds are exactly, where it has at most six
+// decimals and its digits make a whole number: -1 where it is none such.
+std::int64_t ExactMillionths(const NumberRead& number) {
+  if (number.count > kExactDigits || number.fractionDigits > 6) return -1;
+  const auto scale = static_cast<std::int64_t>(kPowersOfTen[6 - number.fractionDigits]);
+  const auto digits = static_cast<std::int64_t>(number.digits);
+  return digits < kMostMillionths / scale ? digits * scale : -1;
+}
+
 // Reads a mark in one of the accepted forms as the score sheet reads its text: the numbers of
 // the two-part forms are joined as 60 seconds to the minute and 12 inches to the foot. Null
-// when it is in one of them, else the problem.
-const char* ReadForm(const EventSpec& spec, std::string_view s, PerformanceReading* reading) {
+// when it is in one of them, else the problem. A hand time whose digits give its millionths
+// of a second exactly, below 1e9 s, gets them in *millionths, as the rounding of the value
+// read would give them (it is within a quarter of a millionth); else *millionths is -1.
+const char* ReadForm(const EventSpec& spec, std::string_view s, PerformanceReading* reading,
+                     std::int64_t* millionths) {
   Scanner scan{s};
-  std::string_view first;
-  bool hasPoint = false;
-  long whole = 0;
-  if (!scan.Number(&first, &hasPoint, &whole)) return Diagnose(s);
-  *reading = {ReadUnsignedDecimal(first), PerformanceForm::Plain, true, false};
+  NumberRead first;
+  *millionths = -1;
+  if (!scan.Number(&first)) return Diagnose(s);
+  *reading = {first.value, PerformanceForm::Plain, true, false};
   if (scan.AtEnd()) return nullptr;
   if (IsHandTimeMark(s, scan.i)) {
     reading->handTime = true;
-    return spec.kind == Track ? nullptr : "a hand time in a jump or throw";
+    if (spec.kind != Track) return "a hand time in a jump or throw";
+    *millionths = ExactMillionths(first);
+    return nullptr;
   }
   if (scan.Take(':')) {
     if (spec.kind != Track) return "minutes and seconds in a jump or throw";
-    std::string_view second;
-    long seconds = 0;
-    if (hasPoint || !scan.Number(&second, &hasPoint, &seconds)) return Diagnose(s);
+    NumberRead second;
+    if (first.hasPoint || !scan.Number(&second)) return Diagnose(s);
     reading->handTime = IsHandTimeMark(s, scan.i);
     if (!scan.AtEnd() && !reading->handTime) return Diagnose(s);
-    if (seconds >= 60) return "seconds of 60 or more";
-    reading->value = reading->value * 60.0 + ReadUnsignedDecimal(second);
+    if (second.whole >= 60) return "seconds of 60 or more";
+    reading->value = reading->value * 60.0 + second.value;
     reading->form = PerformanceForm::MinutesSeconds;
+    if (reading->handTime) {
+      const std::int64_t secondPart = ExactMillionths(second);
+      const auto minutes = static_cast<std::int64_t>(first.digits);
+      if (first.count <= kExactDigits && secondPart >= 0 &&
+          minutes < kMostMillionths / kMillionthsPerMinute) {
+        const std::int64_t total = minutes * kMillionthsPerMinute + secondPart;
+        if (total < kMostMillionths) *millionths = total;
+      }
+    }
     return nullptr;
   }
   if (scan.Take('\'')) {
     if (spec.kind != Field) return "feet and inches in a timed event";
-    if (hasPoint) return Diagnose(s);
+    if (first.hasPoint) return Diagnose(s);
     reading->value *= 12.0;
     reading->form = PerformanceForm::FeetInches;
     while (!scan.AtEnd() && IsBlank(s[scan.i])) ++scan.i;
     if (scan.AtEnd()) return nullptr;
-    std::string_view inchText;
-    long inches = 0;
-    if (!scan.Number(&inchText, &hasPoint, &inches)) return Diagnose(s);
+    NumberRead inches;
+    if (!scan.Number(&inches)) return Diagnose(s);
     if (!scan.Take('"') && scan.Take('\'') && !scan.Take('\'')) return Diagnose(s);
     if (!scan.AtEnd()) return Diagnose(s);
-    if (inches >= 12) return "inches of 12 or more";
-    reading->value += ReadUnsignedDecimal(inchText);
+    if (inches.whole >= 12) return "inches of 12 or more";
+    reading->value += inches.value;
     return nullptr;
   }
   return Diagnose(s);
@@ -141,9 +190,12 @@ MarkScore ScoreMarkStrictly(const Edition& edition, const EventSpec& spec, std::
   if (mark.empty()) return {MarkStatus::Empty, 0, nullptr};
   if (mark.size() > kLongestMark) return {MarkStatus::Unreadable, 0, "not a mark"};
   PerformanceReading reading;
-  if (const char* problem = ReadForm(spec, mark, &reading)) {
+  std::int64_t millionths = -1;
+  if (const char* problem = ReadForm(spec, mark, &reading, &millionths)) {
     return {MarkStatus::Unreadable, 0, problem};
   }
-  return {MarkStatus::Scored,
-          PointsFromPerformance(spec, StandardPerformance(edition, spec, reading)), nullptr};
+  const double performance = millionths >= 0
+                                 ? HandTimeFromMillionths(millionths, spec.handTimeHundredths)
+                                 : StandardPerformance(edition, spec, reading);
+  return {MarkStatus::Scored, PointsFromPerformance(spec, performance), nullptr};
 }

@@ -1,10 +1,13 @@
 // The mark needed for a number of points, at the resolution results are measured in.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <vector>
 
 #include "scoring/edition_catalog.h"
 #include "scoring/edition_marks.h"
+#include "scoring/step_marks.h"
 
 namespace {
 
@@ -88,6 +91,31 @@ TEST(MarkNeededTest, TypedBackEarnsThePointsAndOneStepWorseFewer) {
         const double worse = spec.kind == Track ? *mark + step : *mark - step;
         ASSERT_LT(PointsFromPerformance(spec, worse), points)
             << entry.program << " row " << row << " " << Ascii(text);
+      }
+    }
+  }
+}
+
+// The candidates for a mark needed are scored from their steps without their texts: the
+// performance worked out equals the text's typed back, bit for bit, in every row, on every
+// step of the first minutes and metres and on steps from the whole 32-bit range.
+TEST(MarkNeededTest, StepsReadAsTheirTexts) {
+  std::mt19937 random(20270102);
+  for (const CatalogEntry& entry : EditionCatalog()) {
+    const Edition& edition = *entry.edition;
+    if (edition.markResolution != MarkResolution::Measured) continue;
+    for (int row = 0; row < edition.eventCount; ++row) {
+      const EventSpec& spec = edition.events[row];
+      std::vector<std::int32_t> steps;
+      for (std::int32_t k = 0; k <= 60000; ++k) steps.push_back(k);
+      for (int i = 0; i < 20000; ++i) steps.push_back(static_cast<std::int32_t>(random() >> 1));
+      steps.push_back(2147483647);
+      for (const std::int32_t k : steps) {
+        const std::string text = scoring_detail::StepsText(edition, spec, k);
+        const std::optional<double> typedBack = ReadMark(edition, spec, text);
+        ASSERT_TRUE(typedBack.has_value()) << text;
+        ASSERT_EQ(scoring_detail::StepsPerformance(edition, spec, k), *typedBack)
+            << entry.program << " row " << row << " " << text;
       }
     }
   }
