@@ -244,23 +244,31 @@ describe('the meet page', () => {
     lines.forEach((line, i) => assert.ok(hints[i].endsWith(line.split(': ').pop()), hints[i]));
   });
 
-  test('cells pasted from a spreadsheet are scored as the same meet in a CSV file', async () => {
-    const fixture = path.join(kFixtures, 'readme_meet.csv');
-    const expected = cescore(fixture, 'decathlon', 'us');
-    // A spreadsheet copies its cells as text with a tab between them; these hold no tab or
-    // line end, so none is quoted.
-    const tabbed = records(fs.readFileSync(fixture), ',').map((row) => row.join('\t')).join('\n');
-    await open();
-    await page.evaluate(`document.getElementById('paste-box').open = true`);
-    await page.evaluate(`document.getElementById('paste').focus()`);
-    await page.send('Input.insertText', {text: tabbed});
-    const at = await center(page, '#score-paste');
-    await page.click(at.x, at.y);
-    const result = await scored(page);
-    assert.strictEqual(result.status, expected.status);
-    assert.ok((await downloaded(page)).equals(expected.output));
-    assert.strictEqual((await hintTexts(page)).length, 1);
-  });
+  test('cells pasted from a spreadsheet: cescore\'s bytes for them, the totals of the same CSV',
+       async () => {
+         const fixture = path.join(kFixtures, 'readme_meet.csv');
+         // A spreadsheet copies its cells as text with a tab between them; these hold no tab
+         // or line end, so none is quoted.
+         const rows = records(fs.readFileSync(fixture), ',');
+         const tabbed = rows.map((row) => row.join('\t')).join('\n');
+         const pasted = path.join(work, 'pasted-cells.tsv');
+         fs.writeFileSync(pasted, tabbed);
+         const expected = cescore(pasted, 'decathlon', 'us');
+         await open();
+         await page.evaluate(`document.getElementById('paste-box').open = true`);
+         await page.evaluate(`document.getElementById('paste').focus()`);
+         await page.send('Input.insertText', {text: tabbed});
+         const at = await center(page, '#score-paste');
+         await page.click(at.x, at.y);
+         const result = await scored(page);
+         assert.strictEqual(result.status, expected.status);
+         assert.ok((await downloaded(page)).equals(expected.output));
+         assert.strictEqual((await hintTexts(page)).length, 1);
+         // Scored as the CSV file is.
+         const csv = records(cescore(fixture, 'decathlon', 'us').output, ',');
+         const j = csv[0].indexOf('Total');
+         assert.deepStrictEqual(await shownColumn(page, 'Total'), csv.slice(1).map((r) => r[j]));
+       });
 
   test('keyboard alone: options, pasted cells, scoring, the hint and the pages of the table',
        async () => {

@@ -171,7 +171,9 @@
     if (box.top < 0 || box.top > window.innerHeight - 80) $('run').scrollIntoView({block: 'start'});
     if (result.output) {
       const athletes = shown.rows === 1 ? '1 athlete' : `${numbers.format(shown.rows)} athletes`;
-      say(`Scored ${athletes} of ${source.name} in ${seconds.toFixed(2)} s${noted}.`);
+      const separated = {';': ' (semicolon-separated)', '\t': ' (tab-separated)'};
+      say(`Scored ${athletes} of ${source.name}${separated[result.delimiter] || ''} in ` +
+          `${seconds.toFixed(2)} s${noted}.`);
     } else {
       say(`${source.name} could not be scored${noted}.`, true);
     }
@@ -336,7 +338,8 @@
     scoreFile(event.dataTransfer.files[0]);
   });
 
-  // Cells copied from a spreadsheet come as tab-separated text; cescore takes them as CSV.
+  // Cells copied from a spreadsheet come as tab-separated text, which cescore reads as it
+  // reads a CSV file (it finds the delimiter in the header).
   function scorePasted() {
     const text = $('paste').value;
     if (text.trim() === '') {
@@ -344,9 +347,9 @@
       $('paste').focus();
       return;
     }
-    const firstLine = text.split(/\r\n|\n|\r/, 1)[0];
-    const csv = firstLine.includes('\t') ? MeetCsv.tabsToCommas(text) : text;
-    run({input: new TextEncoder().encode(csv).buffer, name: 'pasted-cells.csv'});
+    const tabbed = text.split(/\r\n|\n|\r/, 1)[0].includes('\t');
+    run({input: new TextEncoder().encode(text).buffer,
+         name: tabbed ? 'pasted-cells.tsv' : 'pasted-cells.csv'});
   }
   $('score-paste').addEventListener('click', scorePasted);
   $('paste').addEventListener('keydown', (event) => {

@@ -140,25 +140,7 @@ const MeetCsv = (() => {
     return {delimiter: ',', cells: splitRecord(firstRecord(bytes, ','), ',')};
   }
 
-  // Cells pasted from a spreadsheet (tab-separated, cells with tabs, quotes or line ends in
-  // quotes) as comma-separated values.
-  function tabsToCommas(text) {
-    const rows = [];
-    const bytes = new TextEncoder().encode(text);
-    const decoder = new TextDecoder();
-    const begins = [];
-    const end = scanRecords(bytes, '\t', (begin) => begins.push(begin));
-    begins.push(end < 0 ? bytes.length : end);
-    for (let r = 0; r + 1 < begins.length; ++r) {
-      const record = decoder.decode(bytes.subarray(begins[r], begins[r + 1]));
-      const cells = splitRecord(record, '\t').map(
-          (cell) => /[",\r\n]/.test(cell) ? `"${cell.replace(/"/g, '""')}"` : cell);
-      rows.push(cells.join(',') + '\n');
-    }
-    return rows.join('');
-  }
-
-  return {bodyStart, scanRecords, splitRecord, firstRecord, outputHeader, tabsToCommas};
+  return {bodyStart, scanRecords, splitRecord, firstRecord, outputHeader};
 })();
 
 if (typeof module !== 'undefined') module.exports = MeetCsv;
