@@ -16,6 +16,7 @@
 #include "controls/control_support.h"
 #include "handheld/utf16.h"
 #include "win_gdi.h"
+#include "window/message_queue.h"
 
 namespace handheld {
 namespace {
@@ -136,7 +137,8 @@ class MeasuringDC {
 };
 
 // Stores a text changed by the user and tells the parent: EN_UPDATE before the change is
-// shown, EN_CHANGE after.
+// shown, EN_CHANGE after. While more input waits (keys coming faster than frames), the change
+// is left to the frame after that input, which paints the box once for all of it.
 void CommitTypedText(HWND hwnd, const std::u16string& text, std::size_t caret) {
   if (!IsWindow(hwnd)) return;
   controls::StoreWindowText(hwnd, text);
@@ -146,7 +148,7 @@ void CommitTypedText(HWND hwnd, const std::u16string& text, std::size_t caret) {
   InvalidateRect(hwnd, nullptr, TRUE);
   controls::NotifyParent(hwnd, EN_UPDATE);
   if (!IsWindow(hwnd)) return;
-  UpdateWindow(hwnd);
+  if (!wm::InputWaiting()) UpdateWindow(hwnd);
   controls::NotifyParent(hwnd, EN_CHANGE);
 }
 

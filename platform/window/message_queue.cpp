@@ -80,6 +80,10 @@ void PostInputMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, POINT p
   Queue().input.push_back(MakeMessage(hwnd, msg, wParam, lParam, pt));
 }
 
+bool InputWaiting() {
+  return !Queue().input.empty() || HasInput();
+}
+
 void PurgeMessagesFor(HWND hwnd) {
   MessageQueue& q = Queue();
   auto forWindow = [hwnd](const MSG& m) { return m.hwnd == hwnd; };

@@ -14,5 +14,8 @@ void PostInputMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, POINT p
 void RouteInput(const InputEvent& event);
 // Messages for a window that no longer exists are dropped.
 void PurgeMessagesFor(HWND hwnd);
+// Whether input waits to be handled: input messages not yet taken, or raw input not yet turned
+// into them.
+bool InputWaiting();
 
 }  // namespace handheld::wm
