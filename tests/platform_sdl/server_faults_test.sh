@@ -61,12 +61,42 @@ growth=$(((peak - before) / 1024))
 echo "peak memory $((before / 1024)) MB before the storm, $((peak / 1024)) MB after it"
 [ "$growth" -le 12 ] || fail "the storm grew the peak memory by $growth MB"
 
+# backlog_caught_up LOG WHAT: lets the stopped probe go on with a flood of keys waiting for it,
+# clicks its button (screen 70, 115) behind them, and sets `caught_up` to the seconds until LOG
+# records the click; then asks the probe to close and waits for it (peak_until_exit).
+backlog_caught_up() {
+  local start tries=6000
+  start=$EPOCHREALTIME
+  kill -CONT "$app_pid"
+  xdotool mousemove --window "$wid" 141 231 click 1
+  until grep -q '^clicked' "$1"; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || fail "the probe did not catch up with $2 within 60 s"
+    sleep 0.01
+  done
+  caught_up=$(awk -v from="$start" -v to="$EPOCHREALTIME" 'BEGIN { printf "%.2f", to - from }')
+  "$client_message" "$wid" close
+  peak_until_exit "$2"
+}
+
 # Floods of keys into the focused edit, 1 and BackSpace in turn, as fast as the server takes
 # them: one while the probe runs, one while it is stopped (all of it waiting when it goes on).
 # What the probe cannot take yet waits in the server, so its peak memory stays near its idle
 # figure; and it loses no key: the edit ends as empty as it began. SDL's x11 driver reads all
 # that the server has sent whenever it looks, so only the layer's own presenter is held to it.
+# The flood that waited is worked off about as soon as the same keys with nothing to type into
+# (the focus on the main window): the edit paints once for all the keys that wait, not once a
+# key.
 if [ "$presenter" = x11 ]; then
+  start_probe_window "$probe" "$work/floor.log"
+  xdotool windowfocus --sync "$wid"
+  sleep 0.5
+  before=$(kilobytes VmHWM)
+  kill -STOP "$app_pid"
+  "$storm" keys "$key_presses" 0 || fail "the key flood failed"
+  backlog_caught_up "$work/floor.log" "the keys for no edit"
+  floor=$caught_up
+
   start_probe_window "$probe" "$work/keys.log"
   xdotool windowfocus --sync "$wid"
   xdotool mousemove --window "$wid" 81 147 click 1 # the edit (screen 40, 73)
@@ -75,10 +105,10 @@ if [ "$presenter" = x11 ]; then
   "$storm" keys "$key_presses" 0 || fail "the key flood failed"
   kill -STOP "$app_pid"
   "$storm" keys "$key_presses" 0 || fail "the key flood failed"
-  kill -CONT "$app_pid"
-  xdotool mousemove --window "$wid" 141 231 click 1 # the button (screen 70, 115)
-  "$client_message" "$wid" close
-  peak_until_exit "the key floods"
+  backlog_caught_up "$work/keys.log" "the key floods"
+  echo "caught up with $key_presses keys in ${caught_up} s, $floor s with no edit focused"
+  awk -v t="$caught_up" -v floor="$floor" 'BEGIN { exit !(t <= 4 * floor + 1) }' ||
+    fail "the keys that waited took ${caught_up} s against $floor s with no edit focused"
   growth=$(((peak - before) / 1024))
   echo "peak memory $((before / 1024)) MB before the key floods, $((peak / 1024)) MB after them"
   # Built with AddressSanitizer, every freed event passes through the quarantine and carries
