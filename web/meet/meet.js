@@ -288,6 +288,7 @@
     $('table-caption').textContent = `${range}, ${$('order').selectedOptions[0].text.toLowerCase()}`;
     $('previous').disabled = shown.page === 0;
     $('next').disabled = shown.page >= pages - 1;
+    $('previous').hidden = $('next').hidden = pages <= 1;
   }
 
   function goToCell(row, column) {
