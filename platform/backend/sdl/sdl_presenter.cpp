@@ -112,7 +112,13 @@ class SdlPresenter final : public Presenter {
     if (HasInput()) return;
     // SDL reads the display connection at each look for events (SDL_WaitEvent, SDL_PollEvent),
     // taking all that the server has sent: it is asked only once what it read before is taken,
-    // so that what comes meanwhile waits in the server instead of in SDL's queue.
+    // so that what comes meanwhile waits in the server instead of in SDL's queue. Nothing SDL
+    // offers bounds that one read: its x11 driver takes in every event the server holds, and
+    // at each key release looks through all of them for a repeat of the key, so that a backlog
+    // of keys costs it the square of its length (10,000 keys that waited: 0.5 s; 30,000:
+    // 4.7 s and 26 MB).
+    // The layer's own X11 presenter, which reads in bounded bites, is the one used on X11
+    // unless SDL_VIDEODRIVER names SDL's.
     SDL_Event event;
     bool posted = false;
     for (int taken = 0; taken < kMaxEventsPerWait; ++taken) {
