@@ -103,6 +103,9 @@ describe('the full-size sheet', () => {
         assert.strictEqual(await page.evaluate('document.activeElement.id'), `mark-${row}`);
         await page.type(mark);
       }
+      // The points follow the typing: the last row's come with the page's next input event.
+      await page.waitUntil(`document.getElementById('sheet-total').textContent === '2720'`,
+                           5000).catch(() => {});
       assert.deepStrictEqual(
           await Promise.all(kMarks.map(([row]) => value(page, `#points-${row}`))),
           ['975', '846', '899']);
