@@ -12,6 +12,7 @@
 
 #include "app/log/log_block.h"
 #include "app/program/app_shell.h"
+#include "app/program/json_text.h"
 #include "app/sheet/score_sheet.h"
 #include "handheld/utf8.h"
 #include "scoring/edition_marks.h"
@@ -70,25 +71,6 @@ PageSheet& Sheet() {
 
 bool ValidRow(int row) {
   return row >= 0 && row < ProgramEdition().eventCount;
-}
-
-void AppendJsonText(std::string& out, std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  out += '"';
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (byte < 0x20) {
-      out += "\\u00";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 15];
-    } else {
-      out += c;
-    }
-  }
-  out += '"';
 }
 
 const char* Returned(std::string& slot, std::string text) {

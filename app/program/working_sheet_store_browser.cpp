@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/program/json_text.h"
 #include "app/program/working_sheet_store.h"
 
 EM_JS(void, handheld_keep_sheet, (const char* json),
@@ -23,26 +24,6 @@ EM_JS(void, handheld_kept_copy, (int row, int column, char* out, int size),
 namespace {
 
 bool Restoring = false;
-
-// The sheet's texts are UTF-8 already, as JSON wants them.
-void AppendJsonText(std::string& out, std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  out += '"';
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (byte < 0x20) {
-      out += "\\u00";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 15];
-    } else {
-      out += c;
-    }
-  }
-  out += '"';
-}
 
 bool KeptText(int row, int column, std::string& text) {
   const int length = handheld_kept_length(row, column);
