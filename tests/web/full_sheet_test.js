@@ -102,6 +102,19 @@ describe('the full-size sheet', () => {
         await tap(page, `#mark-${row}`);
         assert.strictEqual(await page.evaluate('document.activeElement.id'), `mark-${row}`);
         await page.type(mark);
+        // Keys sent while the browser still ends the tap's gesture (and the scroll before it)
+        // are lost, more so on a loaded machine: then the field is tapped and typed again.
+        for (let tries = 0; tries < 3 && await value(page, `#mark-${row}`) !== mark; ++tries) {
+          await page.evaluate(`(() => {
+            const field = document.getElementById('mark-${row}');
+            field.value = '';
+            field.dispatchEvent(new Event('input'));
+          })()`);
+          await new Promise((resolve) => setTimeout(resolve, 500));
+          await tap(page, `#mark-${row}`);
+          await page.type(mark);
+        }
+        assert.strictEqual(await value(page, `#mark-${row}`), mark);
       }
       // The points follow the typing: the last row's come with the page's next input event.
       await page.waitUntil(`document.getElementById('sheet-total').textContent === '2720'`,
