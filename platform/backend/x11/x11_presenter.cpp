@@ -311,12 +311,16 @@ class X11Presenter final : public Presenter {
       pieces.insert(pieces.end(), split.begin(), split.end());
     }
     OrderCheapestFirst(pieces);
-    for (const AreaPiece& piece : pieces) {
-      if (piece.fill) {
-        Fill(piece.rect, piece.colour);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      if (pieces[i].fill) {
+        Fill(pieces[i].rect, pieces[i].colour);
       } else {
-        SendImage(piece.rect);
+        SendImage(pieces[i].rect);
       }
+      // The first change goes out at once, not behind the images still to be scaled: once the
+      // fills are queued, or else the smallest image.
+      const bool next = i + 1 < pieces.size();
+      if (next && (pieces[i].fill ? !pieces[i + 1].fill : i == 0)) X().Flush(display_);
     }
   }
 
