@@ -1,10 +1,9 @@
 // The X11 presenter (see x11_presenter.h). One connection, atoms fetched in one round trip, no
 // round trip per frame: the pixels of the painted areas that differ from the window's go out
-// scaled in bands (rows of one colour as filled rectangles, the cheapest first), and the window is
-// mapped and drawn in the same flush. Events are read in bounded bites (x11_event_source.h). The
-// input method (with the locale's Compose table, whose reading is most of a start's work) opens at
-// the first key press that needs it: a dead key, the compose key, a character beyond Latin-1; never
-// for a user who types only Latin-1.
+// scaled in bands, and the window is mapped and drawn in the same flush. Events are read in
+// bounded bites (x11_event_source.h). The input method (with the locale's Compose table, whose
+// reading is most of a start's work) opens at the first key press that needs it: a dead key,
+// the compose key, a character beyond Latin-1; never for a user who types only Latin-1.
 #include "backend/x11/x11_presenter.h"
 
 #include <X11/Xatom.h>
@@ -23,7 +22,6 @@
 #include "backend/x11/x11_errors.h"
 #include "backend/x11/x11_event_source.h"
 #include "backend/x11/x11_library.h"
-#include "backend/x11/x11_pieces.h"
 #include "handheld/utf16.h"
 #include "handheld/utf8.h"
 #include "win_messages.h"
@@ -208,7 +206,7 @@ class X11Presenter final : public Presenter {
       X().MapWindow(display_, window_);
       shown_ = true;
     }
-    Send(areas);
+    for (const RECT& area : areas) Send(area);
     X().Flush(display_);
   }
 
@@ -302,41 +300,16 @@ class X11Presenter final : public Presenter {
     return all;
   }
 
-  // Sends the kept pixels of the areas: their rows of one colour as fills, the rest as images,
-  // the cheapest first.
-  void Send(const std::vector<RECT>& areas) {
-    std::vector<AreaPiece> pieces;
-    for (const RECT& area : areas) {
-      const std::vector<AreaPiece> split = SplitUniformRows(last_, area);
-      pieces.insert(pieces.end(), split.begin(), split.end());
-    }
-    OrderCheapestFirst(pieces);
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-      if (pieces[i].fill) {
-        Fill(pieces[i].rect, pieces[i].colour);
-      } else {
-        SendImage(pieces[i].rect);
-      }
-      // The first change goes out at once, not behind the images still to be scaled: once the
-      // fills are queued, or else the smallest image.
-      const bool next = i + 1 < pieces.size();
-      if (next && (pieces[i].fill ? !pieces[i + 1].fill : i == 0)) X().Flush(display_);
-    }
+  static RECT Clip(const RECT& area) {
+    return RECT{std::max<LONG>(area.left, 0), std::max<LONG>(area.top, 0),
+                std::min<LONG>(area.right, kScreenWidth),
+                std::min<LONG>(area.bottom, kScreenHeight)};
   }
 
-  void Fill(const RECT& r, std::uint32_t p) {
-    const unsigned long pixel =
-        native_ ? p
-                : red_.Place(p >> 16 & 0xFF) | green_.Place(p >> 8 & 0xFF) | blue_.Place(p & 0xFF);
-    X().SetForeground(display_, gc_, pixel);
-    X().FillRectangle(display_, window_, gc_, static_cast<int>(r.left) * scale_,
-                      static_cast<int>(r.top) * scale_,
-                      static_cast<unsigned>((r.right - r.left) * scale_),
-                      static_cast<unsigned>((r.bottom - r.top) * scale_));
-  }
-
-  // Scales the kept pixels of an area and sends them as images, a band of rows at a time.
-  void SendImage(const RECT& r) {
+  // Scales the kept pixels of an area and sends them, a band of rows at a time.
+  void Send(const RECT& area) {
+    const RECT r = Clip(area);
+    if (r.right <= r.left || r.bottom <= r.top) return;
     const int width = static_cast<int>(r.right - r.left) * scale_;
     for (LONG top = r.top; top < r.bottom; top += kBandRows) {
       const RECT band{r.left, top, r.right, std::min<LONG>(top + kBandRows, r.bottom)};
@@ -510,8 +483,8 @@ class X11Presenter final : public Presenter {
     switch (event.type) {
       case Expose: {
         const XExposeEvent& e = event.xexpose;
-        Send({RECT{e.x / scale_, e.y / scale_, (e.x + e.width + scale_ - 1) / scale_,
-                   (e.y + e.height + scale_ - 1) / scale_}});
+        Send(RECT{e.x / scale_, e.y / scale_, (e.x + e.width + scale_ - 1) / scale_,
+                  (e.y + e.height + scale_ - 1) / scale_});
         return false;
       }
       case ButtonPress:
