@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "window_watch.h"
@@ -176,15 +177,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   for (Target& target : targets) {
-    watch.Reset();
-    const auto start = Clock::now();
-    const pid_t pid = bench::Start(target.program);
-    const auto frame = bench::WaitForFrame(watch, start, nullptr);
-    if (frame) watch.AskToClose(frame->window);
-    int status = 0;
-    bench::Reap(pid, 5s, &status);
-    if (!frame) return 1;
-    target.settled = frame->image;
+    auto settled = bench::SettledFrame(watch, target.program);
+    if (!settled) return 1;
+    target.settled = std::move(*settled);
   }
   for (int r = 0; r < rounds; ++r) {
     for (Target& target : targets) {

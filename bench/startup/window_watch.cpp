@@ -208,4 +208,16 @@ std::optional<FirstFrame> WaitForFrame(WindowWatch& watch, Clock::time_point sta
   }
 }
 
+std::optional<WindowImage> SettledFrame(WindowWatch& watch, const std::string& program) {
+  watch.Reset();
+  const auto start = Clock::now();
+  const pid_t pid = Start(program);
+  const auto frame = WaitForFrame(watch, start, nullptr);
+  if (frame) watch.AskToClose(frame->window);
+  int status = 0;
+  Reap(pid, std::chrono::seconds(5), &status);
+  if (!frame) return std::nullopt;
+  return frame->image;
+}
+
 }  // namespace bench

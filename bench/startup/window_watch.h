@@ -76,4 +76,8 @@ std::optional<FirstFrame> WaitForFrame(
     WindowWatch& watch, Clock::time_point start, const WindowImage* settled,
     std::chrono::milliseconds quiet = std::chrono::milliseconds(1500));
 
+// Starts `program` once, takes the frame its window settles on and closes it again: the frame
+// that later runs of the same program are timed to.
+std::optional<WindowImage> SettledFrame(WindowWatch& watch, const std::string& program);
+
 }  // namespace bench
