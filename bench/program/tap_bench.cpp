@@ -2,6 +2,9 @@
 // controller and the repaint of the frame that shows the new points and total.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <thread>
+
 #include "app/program/app_shell.h"
 #include "handheld/headless_screen.h"
 #include "handheld/platform_reset.h"
@@ -31,5 +34,63 @@ void BM_ToPointsTapToRepaintedFrame(benchmark::State& state) {
   handheld::ResetPlatform();
 }
 BENCHMARK(BM_ToPointsTapToRepaintedFrame)->Unit(benchmark::kMicrosecond);
+
+// Kept out of line so that a profiler can be told to count only these (callgrind's
+// --toggle-collect=*PressButton* and *ReleaseButton*).
+[[gnu::noinline]] void PressButton(handheld::HeadlessScreen& screen) {
+  screen.Press(183, 46);  // the row's to-points button
+  screen.RunUntilIdle();
+}
+[[gnu::noinline]] void ReleaseButton(handheld::HeadlessScreen& screen) {
+  screen.Release(183, 46);
+  screen.RunUntilIdle();
+}
+
+// The press and the release of the to-points button right after a new mark was typed into the
+// row's performance cell, each timed on its own to the frame it presents: the press takes the
+// focus from the cell and lowers the keypad, the release scores the mark. The argument is the
+// pause before it, in milliseconds.
+void TypedMarkClick(benchmark::State& state, bool timePress) {
+  handheld::ResetPlatform();
+  handheld::InstallShell();
+  handheld::HeadlessScreen screen;
+  ProgramInstance = handheld::InstanceOf(ProgramResources());
+  StartUp(ProgramInstance);
+  screen.RunUntilIdle();
+  int marks = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    screen.Tap(137, 46);  // the 100 m performance cell
+    screen.Key(VK_END);
+    for (int i = 0; i < 4; ++i) screen.Key(VK_BACK);
+    screen.Type(++marks % 2 ? u"10.5" : u"10.8");
+    screen.RunUntilIdle();
+    if (!timePress) PressButton(screen);
+    // A user reads the screen between taps: the program sleeps, and wakes to caches and a
+    // processor that other work has had meanwhile.
+    std::this_thread::sleep_for(std::chrono::milliseconds(state.range(0)));
+    state.ResumeTiming();
+    if (timePress) {
+      PressButton(screen);
+      state.PauseTiming();
+      ReleaseButton(screen);
+      state.ResumeTiming();
+    } else {
+      ReleaseButton(screen);
+    }
+  }
+  ShutDown();
+  handheld::ResetPlatform();
+}
+void BM_TypedMarkPress(benchmark::State& state) {
+  TypedMarkClick(state, true);
+}
+void BM_TypedMarkRelease(benchmark::State& state) {
+  TypedMarkClick(state, false);
+}
+BENCHMARK(BM_TypedMarkPress)->Unit(benchmark::kMicrosecond)->Arg(0);
+BENCHMARK(BM_TypedMarkPress)->Unit(benchmark::kMicrosecond)->Arg(50)->Iterations(60);
+BENCHMARK(BM_TypedMarkRelease)->Unit(benchmark::kMicrosecond)->Arg(0);
+BENCHMARK(BM_TypedMarkRelease)->Unit(benchmark::kMicrosecond)->Arg(50)->Iterations(60);
 
 }  // namespace
