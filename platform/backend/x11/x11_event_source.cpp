@@ -9,6 +9,11 @@
 
 #include "backend/x11/x11_errors.h"
 
+// Last, for its display lock: it defines min and max as macros.
+#include <X11/Xlibint.h>
+#undef min
+#undef max
+
 namespace handheld {
 namespace {
 
@@ -125,7 +130,11 @@ bool X11EventSource::Convert(xcb_generic_event_t* wire, XEvent* event) {
   lastRead = sequence;
   bool converted = false;
   if (type == 0) {
+    // Xlib reports an error with the display locked, as where it reads the error itself: it
+    // lets go of the lock around the handler and takes it again after.
+    LockDisplay(display_);
     reinterpret_cast<ReportError>(X().reportError)(display_, reinterpret_cast<xError*>(wire));
+    UnlockDisplay(display_);
   } else {
     // Xlib's converter for the type: its own for the core events, an extension's for the
     // extension's (XKB updates the keyboard map it keeps in its converter).
