@@ -36,10 +36,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # tenscore_1.0.0_amd64.deb
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded at run time, so dpkg-shlibdeps cannot see them: Xlib and its XCB bridge (which reads
-# the events) for the window on X11, SDL2 for it elsewhere. The fonts are the glyph tables
-# compiled in: no font package is needed.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libx11-6, libx11-xcb1, libsdl2-2.0-0")
+# Loaded at run time, so dpkg-shlibdeps cannot see them: Xlib, its XCB bridge (which reads
+# the events) and libXext (memory shared with the server) for the window on X11, SDL2 for it
+# elsewhere. The fonts are the glyph tables compiled in: no font package is needed.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libx11-6, libx11-xcb1, libxext6, libsdl2-2.0-0")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
 include(CPack)

@@ -19,7 +19,7 @@ fail() {
 [ "$(dpkg-deb -f "$deb" Package)" = tenscore ] || fail "the package's name"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version"
 depends=$(dpkg-deb -f "$deb" Depends)
-for dependency in libc6 libstdc++6 libpng16-16 libx11-6 libsdl2-2.0-0; do
+for dependency in libc6 libstdc++6 libpng16-16 libx11-6 libxext6 libsdl2-2.0-0; do
   [[ ", $depends," == *", $dependency"[\ ,]* ]] || fail "Depends lacks $dependency: $depends"
 done
 # The programs draw their fonts from tables compiled in.

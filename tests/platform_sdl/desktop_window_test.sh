@@ -4,7 +4,10 @@
 # Checks what the probe received, the window's size and icon, that a dump of the window is the
 # headless frame after the same input scaled by SCALE (HANDHELD_SCALE; unset = the default 2),
 # that the close button ends the program with WinMain's result, and that SDL ran on x11.
-# Exits 77 (skip) without the tools.
+# PIXEL_PATH says how the server gets the pixels of the X11 presenter: unset, from memory
+# shared with it; "connection", from a server without MIT-SHM; "refused", from a server that
+# cannot attach the program's memory (the program in an IPC namespace of its own, as in a
+# container), which must not show as an error. Exits 77 (skip) without the tools.
 set -euo pipefail
 probe=$1 compare=$2 client_message=$3 bind_keysyms=$4 steps_file=$5 presenter=$6
 scale_setting=${7:-}
@@ -43,7 +46,14 @@ start_xvfb "$width" "$height"
 "$bind_keysyms" eacute || fail "could not bind the keys to type"
 
 if [ -n "$scale_setting" ]; then export HANDHELD_SCALE=$scale_setting; fi
-start_probe_window "$probe" "$work/desktop.log"
+window_probe=$probe
+if [ "${PIXEL_PATH:-}" = refused ]; then
+  unshare --ipc true 2>/dev/null || { echo "SKIP: no IPC namespace of its own here"; exit 77; }
+  printf '#!/bin/sh\nexec unshare --ipc "%s" "$@"\n' "$probe" >"$work/namespaced_probe"
+  chmod +x "$work/namespaced_probe"
+  window_probe=$work/namespaced_probe
+fi
+start_probe_window "$window_probe" "$work/desktop.log"
 
 geometry=$(xwininfo -id "$wid")
 grep -q "Width: $((240 * scale))\$" <<<"$geometry" || fail "window width is not $((240 * scale))"
@@ -81,6 +91,14 @@ wait_for 5 same_frame || fail "window differs from the headless frame: $(cat "$w
 xdotool windowunmap --sync "$wid"
 xdotool windowmap --sync "$wid"
 wait_for 5 same_frame || fail "window not redrawn after exposure: $(cat "$work/compare.err")"
+! grep -q 'X error' "$work/desktop.err" || fail "X errors: $(cat "$work/desktop.err")"
+if [ "$presenter" = x11 ]; then
+  # The memory shared with the server: made wherever the server has MIT-SHM.
+  case ${PIXEL_PATH:-shared} in
+    connection) ! grep -q SYSV "/proc/$app_pid/maps" || fail "shared memory without MIT-SHM" ;;
+    *) grep -q SYSV "/proc/$app_pid/maps" || fail "no memory shared with the server" ;;
+  esac
+fi
 
 # The close button: WM_CLOSE, the window destroyed, WinMain's result as the exit status.
 "$client_message" "$wid" close

@@ -44,11 +44,13 @@ wait_for() {
 }
 
 # start_xvfb WIDTH HEIGHT: a free display of our own (Xvfb picks the number and writes it when
-# it is ready); exports DISPLAY. The server keeps its state when its last client leaves
-# (-noreset), so that a keyboard binding made by a helper that has ended still holds.
+# it is ready), with any further options XVFB_OPTIONS names; exports DISPLAY. The server keeps
+# its state when its last client leaves (-noreset), so that a keyboard binding made by a helper
+# that has ended still holds.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 "$1x$2x24" -nolisten tcp -br -noreset 3>"$work/display" \
-    2>"$work/xvfb.err" &
+  # shellcheck disable=SC2086 # XVFB_OPTIONS holds words of their own
+  Xvfb -displayfd 3 -screen 0 "$1x$2x24" -nolisten tcp -br -noreset ${XVFB_OPTIONS:-} \
+    3>"$work/display" 2>"$work/xvfb.err" &
   xvfb_pid=$!
   wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
   export DISPLAY=":$(head -n1 "$work/display")"

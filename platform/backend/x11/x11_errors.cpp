@@ -19,8 +19,16 @@ std::string& ProgramName() {
   return name;
 }
 
+// The request whose error a caller expects, and whether it came.
+unsigned long g_expectedRequest = 0;
+bool g_expectedErrorCame = false;
+
 int OnProtocolError(Display* display, XErrorEvent* error) {
   if (error->error_code == BadWindow) return 0;
+  if (g_expectedRequest != 0 && error->serial == g_expectedRequest) {
+    g_expectedErrorCame = true;
+    return 0;
+  }
   static std::mutex mutex;
   static std::set<std::pair<int, int>> reported;
   std::lock_guard lock(mutex);
@@ -45,6 +53,15 @@ void EndOnLostConnection(Display* display) {
                display != nullptr ? DisplayString(display) : "");
   std::fflush(nullptr);
   _exit(2);
+}
+
+void ExpectErrorOf(unsigned long request) {
+  g_expectedRequest = request;
+  g_expectedErrorCame = false;
+}
+
+bool ExpectedErrorCame() {
+  return g_expectedErrorCame;
 }
 
 bool InstallX11ErrorHandlers(const std::string& program) {

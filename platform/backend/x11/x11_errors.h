@@ -16,6 +16,11 @@ namespace handheld {
 // False when Xlib cannot be loaded (then no X connection can open either).
 bool InstallX11ErrorHandlers(const std::string& program);
 
+// The error of one request (its sequence number), which the caller expects where the server
+// may refuse it: noted, never reported. The handler runs as the connection's events are read.
+void ExpectErrorOf(unsigned long request);
+bool ExpectedErrorCame();
+
 // What a lost connection does, for a reader of the connection that finds it broken: the report
 // under the program's name, and status 2.
 [[noreturn]] void EndOnLostConnection(Display* display);

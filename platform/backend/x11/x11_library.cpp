@@ -8,6 +8,7 @@ namespace {
 
 X11Library g_x11;
 XcbLibrary g_xcb;
+XshmLibrary g_xshm;
 
 template <typename Function>
 bool Resolve(void* library, const char* name, Function* function) {
@@ -57,6 +58,18 @@ const XcbLibrary* LoadXcb() {
            Resolve(xcb, "xcb_connection_has_error", &g_xcb.connectionHasError);
   }();
   return loaded ? &g_xcb : nullptr;
+}
+
+const XshmLibrary* LoadXshm() {
+  static const bool loaded = [] {
+    void* xext = dlopen("libXext.so.6", RTLD_NOW);
+    return xext != nullptr && Resolve(xext, "XShmQueryExtension", &g_xshm.queryExtension) &&
+           Resolve(xext, "XShmAttach", &g_xshm.attach) &&
+           Resolve(xext, "XShmDetach", &g_xshm.detach) &&
+           Resolve(xext, "XShmCreateImage", &g_xshm.createImage) &&
+           Resolve(xext, "XShmPutImage", &g_xshm.putImage);
+  }();
+  return loaded ? &g_xshm : nullptr;
 }
 
 }  // namespace handheld

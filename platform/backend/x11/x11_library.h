@@ -4,6 +4,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <xcb/xcb.h>
 
 #include <string>
@@ -43,6 +44,16 @@ struct XcbLibrary {
   decltype(&xcb_connection_has_error) connectionHasError = nullptr;
 };
 
+// The shared-memory images of the MIT-SHM extension, from libXext: pixels the server reads
+// from memory shared with it instead of from the connection.
+struct XshmLibrary {
+  decltype(&XShmQueryExtension) queryExtension = nullptr;
+  decltype(&XShmAttach) attach = nullptr;
+  decltype(&XShmDetach) detach = nullptr;
+  decltype(&XShmCreateImage) createImage = nullptr;
+  decltype(&XShmPutImage) putImage = nullptr;
+};
+
 // Xlib with every function above resolved, loaded at the first call; null when it cannot be
 // loaded, with the reason in *error.
 const X11Library* LoadX11(std::string* error);
@@ -51,5 +62,8 @@ const X11Library& X();
 // libX11-xcb and libxcb with the functions above, loaded at the first call once LoadX11
 // succeeded; null when they cannot be loaded (then Xlib reads the events).
 const XcbLibrary* LoadXcb();
+// libXext with the functions above, loaded at the first call once LoadX11 succeeded; null when
+// it cannot be loaded (then every pixel goes through the connection).
+const XshmLibrary* LoadXshm();
 
 }  // namespace handheld
