@@ -1,7 +1,8 @@
 // Times a press and a release of a button right after a mark was typed into a text box: from
 // the button event, sent through the X server by XTest, to the first damage of the window (the
-// first change) and to its last damage before it falls quiet (the final frame), against a peer
-// clicked the same way with nothing typed (xcalc's keypad, say).
+// first change) and to its last damage before it falls quiet (the final frame: each drawing
+// request reports damage of its own, so a frame drawn in several is timed to its last), against
+// a peer clicked the same way with nothing typed (xcalc's keypad, say).
 //   typed_click_latency ROUNDS CLICKS PROGRAM BX BY CX CY PEER PX PY
 // Each round starts PROGRAM and PEER in turn and waits for their settled frames. For PROGRAM,
 // each of CLICKS times: the text box at window pixel (CX, CY) is clicked, emptied (End, then
@@ -149,7 +150,7 @@ int main(int argc, char** argv) {
   targets[1].program = argv[8];
   targets[1].bx = std::atoi(argv[9]);
   targets[1].by = std::atoi(argv[10]);
-  bench::WindowWatch watch;
+  bench::WindowWatch watch(/*everyDrawing=*/true);
   int event = 0, error = 0, major = 0, minor = 0;
   if (!XTestQueryExtension(watch.display(), &event, &error, &major, &minor)) {
     std::fprintf(stderr, "%s: the display has no XTest\n", argv[0]);

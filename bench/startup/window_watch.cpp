@@ -76,7 +76,8 @@ int IgnoreErrors(Display*, XErrorEvent*) {
 
 }  // namespace
 
-WindowWatch::WindowWatch() {
+WindowWatch::WindowWatch(bool everyDrawing)
+    : level_(everyDrawing ? XDamageReportRawRectangles : XDamageReportNonEmpty) {
   display_ = XOpenDisplay(nullptr);
   int damageError = 0;
   if (display_ == nullptr || !XShmQueryExtension(display_) ||
@@ -111,7 +112,7 @@ std::optional<Window> WindowWatch::Next(Clock::time_point until) {
           !event.xcreatewindow.override_redirect) {
         // Watched from its creation, so that no drawing goes unseen.
         const Window window = event.xcreatewindow.window;
-        watched_.emplace_back(window, XDamageCreate(display_, window, XDamageReportNonEmpty));
+        watched_.emplace_back(window, XDamageCreate(display_, window, level_));
         XFlush(display_);
       } else if (event.type == MapNotify && event.xmap.event == root) {
         return event.xmap.window;
@@ -121,7 +122,7 @@ std::optional<Window> WindowWatch::Next(Clock::time_point until) {
       } else if (event.type == damageEvent_ + XDamageNotify) {
         const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
         // Emptied before the pixels are read, so that drawing after this point reports anew.
-        XDamageSubtract(display_, damage.damage, None, None);
+        if (level_ == XDamageReportNonEmpty) XDamageSubtract(display_, damage.damage, None, None);
         return damage.drawable;
       }
     }

@@ -38,7 +38,11 @@ struct WindowImage {
 // One connection that watches the root's new top-level windows and the damage to them.
 class WindowWatch {
  public:
-  WindowWatch();  // exits with status 2 without a display that has XDamage and MIT-SHM
+  // With `everyDrawing`, each drawing request reports its damage of its own, so that the last
+  // damage of a frame drawn in several requests is seen as it comes; else a window reports
+  // once, and again only after the report was taken. Exits with status 2 without a display
+  // that has XDamage and MIT-SHM.
+  explicit WindowWatch(bool everyDrawing = false);
   ~WindowWatch();
   WindowWatch(const WindowWatch&) = delete;
   WindowWatch& operator=(const WindowWatch&) = delete;
@@ -60,6 +64,7 @@ class WindowWatch {
 
   Display* display_ = nullptr;
   int damageEvent_ = 0;
+  int level_ = XDamageReportNonEmpty;
   std::vector<std::pair<Window, Damage>> watched_;
   XImage* image_ = nullptr;
   XShmSegmentInfo shm_{};
