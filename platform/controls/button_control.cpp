@@ -4,6 +4,7 @@
 #include "controls/control_procs.h"
 #include "controls/control_support.h"
 #include "win_gdi.h"
+#include "window/message_queue.h"
 
 namespace handheld {
 namespace {
@@ -26,11 +27,14 @@ bool IsDefaultButton(HWND hwnd) {
   return (controls::WindowStyle(hwnd) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
 }
 
+// The new look shows at once, before the parent hears of the press or the click, unless more
+// input waits (then the frame after it shows it).
 void SetPushed(HWND hwnd, bool pushed) {
   ButtonState& state = States().Of(hwnd);
   if (state.pushed == pushed) return;
   state.pushed = pushed;
   InvalidateRect(hwnd, nullptr, TRUE);
+  if (!wm::InputWaiting()) UpdateWindow(hwnd);
 }
 
 bool IsInside(HWND hwnd, LPARAM point) {

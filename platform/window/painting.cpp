@@ -153,14 +153,18 @@ void PaintInvalidAreas() {
   }
 }
 
-void PaintAndPresent() {
-  wm::TellTitleListeners();
-  PaintInvalidAreas();
+void PresentPainted() {
   Presenter* presenter = CurrentPresenter();
   if (presenter == nullptr) return;
   const bool requested = presentRequested.exchange(false);
   if (!requested && State().changedSincePresent.empty()) return;
   presenter->Present(Screen(), CurrentFrameInfo(requested));
+}
+
+void PaintAndPresent() {
+  wm::TellTitleListeners();
+  PaintInvalidAreas();
+  PresentPainted();
 }
 
 void RequestPresent() {
@@ -218,11 +222,14 @@ int ReleaseDC(HWND /*hwnd*/, HDC hdc) {
   return handheld::CloseDC(hdc) ? 1 : 0;
 }
 
-// Paints the window's pending area at once, through every window that overlaps it.
+// Paints the window's pending area at once, through every window that overlaps it, and shows
+// it, as a handheld's screen shows what is drawn the moment it is drawn.
 BOOL UpdateWindow(HWND hwnd) {
   if (Find(hwnd) == nullptr) return FALSE;
   const RECT area = handheld::wm::VisibleArea(hwnd);
   if (handheld::RectEmpty(area)) return TRUE;
-  for (const RECT& r : handheld::wm::TakeInvalidAreasWithin(area)) handheld::PaintArea(r);
+  const std::vector<RECT> pending = handheld::wm::TakeInvalidAreasWithin(area);
+  for (const RECT& r : pending) handheld::PaintArea(r);
+  if (!pending.empty()) handheld::PresentPainted();
   return TRUE;
 }

@@ -13,6 +13,9 @@ inline constexpr std::uint32_t kDesktopPixel = 0x202428;
 
 // Paints every invalid area, bottom-up, clipped to each window.
 void PaintInvalidAreas();
+// Hands the presenter what was painted since its last frame (if anything), leaving what is
+// still invalid for later.
+void PresentPainted();
 // The next PaintAndPresent (window/presenter.h) presents the whole screen even if nothing
 // changed (a new presenter, a reset).
 void RequestPresent();
