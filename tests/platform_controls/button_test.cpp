@@ -1,6 +1,8 @@
 // Push buttons: the focus they take, the click on release inside only, the look.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "controls_fixture.h"
 
 namespace controls_test {
@@ -187,6 +189,23 @@ TEST_F(ButtonTest, RaisedFaceAndPressedLook) {
   EXPECT_EQ(down.left, up.left + 1);
   EXPECT_EQ(down.top, up.top + 1);
   Release(button, 30, 12);
+}
+
+// The look shows at once: the raised button is on the screen when the parent hears of the
+// click, before anything the click changes is painted.
+TEST_F(ButtonTest, ReleaseShowsBeforeTheClickIsHeard) {
+  HWND button = Create(u"BUTTON", u"OK", WS_VISIBLE, 20, 40, 60, 24);
+  Idle();
+  const std::uint32_t raised = PixelOf(button, 0, 0);
+  Press(button, 30, 12);
+  ASSERT_NE(PixelOf(button, 0, 0), raised);
+  std::optional<std::uint32_t> shownAtClick;
+  OnCommand([&](const Notification& n) {
+    if (n.code == BN_CLICKED) shownAtClick = PixelOf(button, 0, 0);
+  });
+  Release(button, 30, 12);
+  ASSERT_TRUE(shownAtClick.has_value());
+  EXPECT_EQ(*shownAtClick, raised);
 }
 
 TEST_F(ButtonTest, DefaultButtonHasBlackFrame) {
