@@ -32,13 +32,13 @@ class X11EventSource {
   bool Take(XEvent* event, bool answerPending);
   // Blocks until the connection has something to read.
   void WaitUntilReadable() const;
+  // Whether the connection has something to read within the time (-1: as long as it takes).
+  bool Readable(int timeoutMilliseconds) const;
   // Hands the reading back to Xlib, for an input method that talks to its server through the
   // connection and waits for the answers inside Xlib: then Xlib reads as it does.
   void LetXlibRead();
 
  private:
-  // Whether the connection has something to read within the time (-1: as long as it takes).
-  bool Readable(int timeoutMilliseconds) const;
   // Keeps a notice of a new keyboard map back (taking it); false for any other event.
   bool KeptBack(xcb_generic_event_t* wire);
   // Turns an event read by XCB into Xlib's form; false when it makes none (an error, reported

@@ -43,6 +43,8 @@ constexpr std::size_t kMaxAreas = 16;
 // Screen rows whose pixels the memory shared with a server on this machine holds, at the
 // window's scale: a keypad's band and the areas of a click that come with it.
 constexpr int kSharedRows = 96;
+// How long the connection stays quiet before that memory is asked for.
+constexpr int kQuietBeforeSharing = 100;
 
 constexpr long kEventMask = ExposureMask | ButtonPressMask | ButtonReleaseMask | Button1MotionMask |
                             KeyPressMask | KeyReleaseMask | StructureNotifyMask | FocusChangeMask;
@@ -226,14 +228,7 @@ class X11Presenter final : public Presenter {
 
   void WaitForInput() override {
     if (HasInput()) return;
-    if (!keyboardRead_) {
-      ReadKeyboardMap();
-      // After the first frame, which has no round trip to wait for: the memory for the next.
-      if (native_) {
-        shared_ = X11SharedPixels::Open(
-            display_, static_cast<std::size_t>(kScreenWidth) * scale_ * kSharedRows * scale_ * 4);
-      }
-    }
+    if (!keyboardRead_) ReadKeyboardMap();
     X().Flush(display_);
     bool posted = false;
     for (int taken = 0; taken < kMaxEventsPerWait;) {
@@ -243,6 +238,14 @@ class X11Presenter final : public Presenter {
       XEvent event;
       if (!events_.Take(&event, posted)) {
         if (posted) return;
+        // The memory shared with the server once the connection has been quiet for a moment:
+        // opening it (libXext loaded, a round trip) keeps neither the first frame nor a first
+        // tap right after it waiting. Its round trip may leave events read and waiting, which
+        // are taken first.
+        if (!sharedTried_ && !events_.Readable(kQuietBeforeSharing)) {
+          OpenSharedPixels();
+          continue;
+        }
         events_.WaitUntilReadable();
         continue;
       }
@@ -386,6 +389,14 @@ class X11Presenter final : public Presenter {
                  static_cast<unsigned>(height));
     image->data = nullptr;  // the pixels are not Xlib's to free
     XDestroyImage(image);
+  }
+
+  void OpenSharedPixels() {
+    sharedTried_ = true;
+    if (!native_) return;  // the pixels would need converting
+    shared_ = X11SharedPixels::Open(
+        display_, static_cast<std::size_t>(kScreenWidth) * scale_ * kSharedRows * scale_ * 4);
+    X().Flush(display_);
   }
 
   // The input method: the user's (XMODIFIERS) or Xlib's own with the locale's Compose table,
@@ -579,6 +590,7 @@ class X11Presenter final : public Presenter {
   bool gone_ = false;
   bool inputMethodTried_ = false;
   bool keyboardRead_ = false;
+  bool sharedTried_ = false;
   XIM im_ = nullptr;
   XIC ic_ = nullptr;
   std::u16string title_;
