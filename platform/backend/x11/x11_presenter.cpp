@@ -193,26 +193,19 @@ class X11Presenter final : public Presenter {
   X11Presenter& operator=(const X11Presenter&) = delete;
 
   void Present(const Framebuffer& screen, const FrameInfo& frame) override {
-    screen_ = &screen;
     if (frame.title != title_ || !shown_) SetTitle(frame.title);
     if (frame.icon != icon_) SetIcon(frame.icon);
-    // Through the connection only what differs from the frame the window shows goes, which is
-    // kept for that; from shared memory pixels cost the server little, and the painted areas go
-    // as they are (each once), without a look at the frame before.
-    const bool compare = !SharingPixels();
-    if (!compare && !last_.pixels.empty()) std::vector<std::uint32_t>().swap(last_.pixels);
+    // Only what differs from the frame the window shows goes, whichever way: a frame through
+    // shared memory may find the memory still in use and go through the connection, whose
+    // writes, when the server is slow to read them, have XCB read every event it has sent.
     std::vector<RECT> areas;
     if (!shown_) {
-      if (compare) last_ = screen;
+      last_ = screen;
       areas = {kScreenRect};
     } else {
       for (const RECT& area : frame.changed) {
-        const RECT r = compare ? KeepChanges(last_, screen, area) : Clip(area);
-        if (r.right <= r.left || r.bottom <= r.top) continue;
-        if (!compare && std::ranges::any_of(areas, [&](const RECT& a) { return Inside(r, a); })) {
-          continue;
-        }
-        areas.push_back(r);
+        const RECT changed = KeepChanges(last_, screen, area);
+        if (changed.right > changed.left) areas.push_back(changed);
       }
     }
     if (areas.size() > kMaxAreas) areas = {Around(areas)};
@@ -324,30 +317,22 @@ class X11Presenter final : public Presenter {
     return all;
   }
 
-  static bool Inside(const RECT& inner, const RECT& outer) {
-    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-           inner.bottom <= outer.bottom;
-  }
-
-  bool SharingPixels() { return shared_ != nullptr && shared_->Attached(); }
-
   static RECT Clip(const RECT& area) {
     return RECT{std::max<LONG>(area.left, 0), std::max<LONG>(area.top, 0),
                 std::min<LONG>(area.right, kScreenWidth),
                 std::min<LONG>(area.bottom, kScreenHeight)};
   }
 
-  // Scales the pixels of an area (the kept ones, where they are kept) and sends them: through
-  // shared memory where it has room, else through the connection a band of rows at a time.
+  // Scales the kept pixels of an area and sends them: through shared memory where it has room,
+  // else through the connection a band of rows at a time.
   void Send(const RECT& area) {
     const RECT r = Clip(area);
-    if (r.right <= r.left || r.bottom <= r.top || screen_ == nullptr) return;
-    const Framebuffer& source = last_.pixels.empty() ? *screen_ : last_;
+    if (r.right <= r.left || r.bottom <= r.top) return;
     const int width = static_cast<int>(r.right - r.left) * scale_;
     if (shared_ != nullptr) {
       const int height = static_cast<int>(r.bottom - r.top) * scale_;
       if (std::uint32_t* pixels = shared_->Take(width, height)) {
-        ScaleArea(source, r, scale_, pixels, width * 4);
+        ScaleArea(last_, r, scale_, pixels, width * 4);
         shared_->Put(window_, gc_, visual_, depth_, pixels, width, height,
                      static_cast<int>(r.left) * scale_, static_cast<int>(r.top) * scale_);
         return;
@@ -356,7 +341,7 @@ class X11Presenter final : public Presenter {
     for (LONG top = r.top; top < r.bottom; top += kBandRows) {
       const RECT band{r.left, top, r.right, std::min<LONG>(top + kBandRows, r.bottom)};
       const int height = static_cast<int>(band.bottom - band.top) * scale_;
-      ScaleArea(source, band, scale_, band_.data(), width * 4);
+      ScaleArea(last_, band, scale_, band_.data(), width * 4);
       PutBand(width, height, static_cast<int>(band.left) * scale_,
               static_cast<int>(band.top) * scale_);
     }
@@ -595,8 +580,7 @@ class X11Presenter final : public Presenter {
   XIC ic_ = nullptr;
   std::u16string title_;
   std::shared_ptr<const IconImage> icon_;
-  const Framebuffer* screen_ = nullptr;  // the screen last presented
-  Framebuffer last_;                     // its pixels as the window shows them, while compared
+  Framebuffer last_;  // the pixels the window shows
   std::vector<std::uint32_t> band_;
   std::unique_ptr<X11SharedPixels> shared_;
   X11EventSource events_;
