@@ -1,9 +1,11 @@
 // The X11 presenter (see x11_presenter.h). One connection, atoms fetched in one round trip, no
 // round trip per frame: the pixels of the painted areas that differ from the window's go out
-// scaled in bands, and the window is mapped and drawn in the same flush. Events are read in
-// bounded bites (x11_event_source.h). The input method (with the locale's Compose table, whose
-// reading is most of a start's work) opens at the first key press that needs it: a dead key,
-// the compose key, a character beyond Latin-1; never for a user who types only Latin-1.
+// scaled, through memory shared with a server on this machine (x11_shared_pixels.h) or in
+// bands through the connection, and the window is mapped and drawn in the same flush. Events
+// are read in bounded bites (x11_event_source.h). The input method (with the locale's Compose
+// table, whose reading is most of a start's work) opens at the first key press that needs it:
+// a dead key, the compose key, a character beyond Latin-1; never for a user who types only
+// Latin-1.
 #include "backend/x11/x11_presenter.h"
 
 #include <X11/Xatom.h>
