@@ -13,13 +13,32 @@
 
 namespace {
 
-void BM_ToPointsTapToRepaintedFrame(benchmark::State& state) {
-  handheld::ResetPlatform();
-  handheld::InstallShell();
+// The decathlon program started on a fresh headless screen, and shut down at the end.
+class RunningProgram {
+  struct FreshPlatform {
+    FreshPlatform() {
+      handheld::ResetPlatform();
+      handheld::InstallShell();
+    }
+    ~FreshPlatform() { handheld::ResetPlatform(); }
+  } platform_;
+
+ public:
   handheld::HeadlessScreen screen;
-  ProgramInstance = handheld::InstanceOf(ProgramResources());
-  StartUp(ProgramInstance);
-  screen.RunUntilIdle();
+
+  RunningProgram() {
+    ProgramInstance = handheld::InstanceOf(ProgramResources());
+    StartUp(ProgramInstance);
+    screen.RunUntilIdle();
+  }
+  ~RunningProgram() { ShutDown(); }
+  RunningProgram(const RunningProgram&) = delete;
+  RunningProgram& operator=(const RunningProgram&) = delete;
+};
+
+void BM_ToPointsTapToRepaintedFrame(benchmark::State& state) {
+  RunningProgram program;
+  handheld::HeadlessScreen& screen = program.screen;
   screen.Tap(137, 46);  // the 100 m performance cell
   screen.Type(u"10.5");
   screen.RunUntilIdle();
@@ -30,8 +49,6 @@ void BM_ToPointsTapToRepaintedFrame(benchmark::State& state) {
   }
   state.counters["frames per tap"] =
       static_cast<double>(screen.FramesPresented() - framesBefore) / state.iterations();
-  ShutDown();
-  handheld::ResetPlatform();
 }
 BENCHMARK(BM_ToPointsTapToRepaintedFrame)->Unit(benchmark::kMicrosecond);
 
@@ -51,12 +68,8 @@ BENCHMARK(BM_ToPointsTapToRepaintedFrame)->Unit(benchmark::kMicrosecond);
 // focus from the cell and lowers the keypad, the release scores the mark. The argument is the
 // pause before it, in milliseconds.
 void TypedMarkClick(benchmark::State& state, bool timePress) {
-  handheld::ResetPlatform();
-  handheld::InstallShell();
-  handheld::HeadlessScreen screen;
-  ProgramInstance = handheld::InstanceOf(ProgramResources());
-  StartUp(ProgramInstance);
-  screen.RunUntilIdle();
+  RunningProgram program;
+  handheld::HeadlessScreen& screen = program.screen;
   int marks = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -79,8 +92,6 @@ void TypedMarkClick(benchmark::State& state, bool timePress) {
       ReleaseButton(screen);
     }
   }
-  ShutDown();
-  handheld::ResetPlatform();
 }
 void BM_TypedMarkPress(benchmark::State& state) {
   TypedMarkClick(state, true);

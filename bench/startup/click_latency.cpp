@@ -168,19 +168,8 @@ int main(int argc, char** argv) {
     targets.push_back(std::move(target));
   }
   bench::WindowWatch watch;
-  int event = 0;
-  int error = 0;
-  int major = 0;
-  int minor = 0;
-  if (!XTestQueryExtension(watch.display(), &event, &error, &major, &minor)) {
-    std::fprintf(stderr, "%s: the display has no XTest\n", self);
-    return 2;
-  }
-  for (Target& target : targets) {
-    auto settled = bench::SettledFrame(watch, target.program);
-    if (!settled) return 1;
-    target.settled = std::move(*settled);
-  }
+  if (!bench::HasXTest(watch.display(), self)) return 2;
+  if (!bench::SettleAll(watch, targets)) return 1;
   for (int r = 0; r < rounds; ++r) {
     for (Target& target : targets) {
       if (!Round(watch, target, clicks)) return 1;

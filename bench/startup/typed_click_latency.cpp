@@ -151,16 +151,8 @@ int main(int argc, char** argv) {
   targets[1].bx = std::atoi(argv[9]);
   targets[1].by = std::atoi(argv[10]);
   bench::WindowWatch watch(/*everyDrawing=*/true);
-  int event = 0, error = 0, major = 0, minor = 0;
-  if (!XTestQueryExtension(watch.display(), &event, &error, &major, &minor)) {
-    std::fprintf(stderr, "%s: the display has no XTest\n", argv[0]);
-    return 2;
-  }
-  for (Target& target : targets) {
-    auto settled = bench::SettledFrame(watch, target.program);
-    if (!settled) return 1;
-    target.settled = std::move(*settled);
-  }
+  if (!bench::HasXTest(watch.display(), argv[0])) return 2;
+  if (!bench::SettleAll(watch, targets)) return 1;
   for (int r = 0; r < rounds; ++r) {
     for (Target& target : targets) {
       if (!Round(watch, target, clicks)) return 1;

@@ -2,6 +2,7 @@
 #include "window_watch.h"
 
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ipc.h>
@@ -219,6 +220,13 @@ std::optional<WindowImage> SettledFrame(WindowWatch& watch, const std::string& p
   Reap(pid, std::chrono::seconds(5), &status);
   if (!frame) return std::nullopt;
   return frame->image;
+}
+
+bool HasXTest(Display* display, const char* self) {
+  int event = 0, error = 0, major = 0, minor = 0;
+  if (XTestQueryExtension(display, &event, &error, &major, &minor)) return true;
+  std::fprintf(stderr, "%s: the display has no XTest\n", self);
+  return false;
 }
 
 }  // namespace bench

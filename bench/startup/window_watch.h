@@ -10,6 +10,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -84,5 +85,20 @@ std::optional<FirstFrame> WaitForFrame(
 // Starts `program` once, takes the frame its window settles on and closes it again: the frame
 // that later runs of the same program are timed to.
 std::optional<WindowImage> SettledFrame(WindowWatch& watch, const std::string& program);
+
+// Each target's settled frame (targets with `program` and `settled`); false when one has none.
+template <typename Target>
+bool SettleAll(WindowWatch& watch, std::vector<Target>& targets) {
+  for (Target& target : targets) {
+    auto settled = SettledFrame(watch, target.program);
+    if (!settled) return false;
+    target.settled = std::move(*settled);
+  }
+  return true;
+}
+
+// Whether the display has XTest, through which the benchmarks give input as a user does; says
+// so under `self`'s name when it has not.
+bool HasXTest(Display* display, const char* self);
 
 }  // namespace bench
