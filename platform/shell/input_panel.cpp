@@ -1,6 +1,7 @@
 // SHSipPreference and the input panel: a keypad with what a cell of the programs takes, and
 // Tab, Enter and undo, drawn by the panel itself so that a tap on a key never moves the focus;
-// a key types into the focused window as a keystroke would.
+// a key types into the focused window as a keystroke would. A request to lower the panel is
+// met after the message being handled (SIP_FORCEDOWN lowers it at once).
 #include <array>
 #include <string>
 
@@ -42,9 +43,15 @@ constexpr std::array<PanelKey, 20> kKeys{{
     {{80, 60, 120, 80}, u'.', u"."},      {{120, 60, 240, 80}, kEnter, u"Enter"},
 }};
 
+// Posted to the panel by a request to lower it; the panel goes down when the message comes,
+// unless a request to keep it up came first. The focus going from one text box to another asks
+// for down and up in turn, and the panel stays where it is.
+constexpr UINT kLowerRequested = WM_USER + 1;
+
 struct PanelState {
   HWND window = nullptr;
   bool up = false;
+  bool lowerPending = false;
   int pressed = -1;
 };
 
@@ -100,6 +107,8 @@ void ShowPressed(HWND hwnd, int key) {
   InvalidateRect(hwnd, nullptr, FALSE);
 }
 
+void LowerPanel();
+
 LRESULT InputPanelWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
     case WM_PAINT:
@@ -118,6 +127,9 @@ LRESULT InputPanelWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONUP:
       if (Panel().pressed >= 0) ShowPressed(hwnd, -1);
       if (GetCapture() == hwnd) ReleaseCapture();
+      return 0;
+    case kLowerRequested:
+      if (hwnd == Panel().window && Panel().lowerPending) LowerPanel();
       return 0;
     case WM_DESTROY:
       if (hwnd == Panel().window) Panel() = PanelState{};
@@ -151,6 +163,15 @@ void LowerPanel() {
   }
   panel.pressed = -1;
   panel.up = false;
+  panel.lowerPending = false;
+}
+
+// Lowered once the program has handled what it is doing now (the message is posted).
+void RequestLower() {
+  PanelState& panel = Panel();
+  if (panel.lowerPending) return;
+  panel.lowerPending = PostMessageW(panel.window, kLowerRequested, 0, 0) != FALSE;
+  if (!panel.lowerPending) LowerPanel();
 }
 
 }  // namespace
@@ -165,13 +186,17 @@ BOOL SHSipPreference(HWND /*hwnd*/, SIPSTATE state) {
   using namespace handheld;
   switch (state) {
     case SIP_UP:
+      Panel().lowerPending = false;
       if (!InputPanelIsUp()) RaisePanel();
       return TRUE;
     case SIP_DOWN:
+      if (InputPanelIsUp()) RequestLower();
+      return TRUE;
     case SIP_FORCEDOWN:
       if (InputPanelIsUp()) LowerPanel();
       return TRUE;
     case SIP_UNCHANGED:
+      Panel().lowerPending = false;
       return TRUE;
   }
   return FALSE;

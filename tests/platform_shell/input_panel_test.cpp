@@ -44,11 +44,43 @@ TEST_F(InputPanelTest, RaisingPutsItOnTopOfTheTopmostBand) {
   SHSipPreference(owner_, SIP_UP);
   HWND panel = WindowFromPoint(kPanelPoint);
   SHSipPreference(owner_, SIP_DOWN);
+  Settle();
   HWND other = CreateWindowExW(WS_EX_TOPMOST, u"STATIC", u"", WS_POPUP | WS_VISIBLE, 0, 200, 240,
                                60, nullptr, nullptr, nullptr, nullptr);
   ASSERT_EQ(WindowFromPoint(kPanelPoint), other);
   SHSipPreference(owner_, SIP_UP);
   EXPECT_EQ(WindowFromPoint(kPanelPoint), panel);
+}
+
+// A request to lower it is acted on once the program has handled what it was doing, so that
+// focus going from one text box to the next (down, then up) leaves the panel standing.
+TEST_F(InputPanelTest, LowersAfterTheCurrentMessageUnlessAskedUpAgain) {
+  SHSipPreference(owner_, SIP_UP);
+  Settle();
+  HWND panel = WindowFromPoint(kPanelPoint);
+
+  SHSipPreference(owner_, SIP_DOWN);
+  EXPECT_TRUE(handheld::InputPanelIsUp()) << "not yet";
+  SHSipPreference(owner_, SIP_UP);
+  Settle();
+  EXPECT_TRUE(handheld::InputPanelIsUp());
+  EXPECT_EQ(WindowFromPoint(kPanelPoint), panel);
+
+  SHSipPreference(owner_, SIP_DOWN);
+  SHSipPreference(owner_, SIP_UNCHANGED);
+  Settle();
+  EXPECT_TRUE(handheld::InputPanelIsUp()) << "a pending lowering is called off";
+
+  SHSipPreference(owner_, SIP_DOWN);
+  SHSipPreference(owner_, SIP_DOWN);
+  Settle();
+  EXPECT_FALSE(handheld::InputPanelIsUp());
+
+  SHSipPreference(owner_, SIP_UP);
+  Settle();
+  SHSipPreference(owner_, SIP_FORCEDOWN);
+  EXPECT_FALSE(handheld::InputPanelIsUp()) << "forced down at once";
+  EXPECT_EQ(WindowFromPoint(kPanelPoint), owner_);
 }
 
 // Screen points of the keys: digits in a calculator block on the left, marks on the right.
