@@ -16,7 +16,7 @@ namespace handheld {
 #define HANDHELD_X11_FUNCTIONS(X) \
   X(OpenDisplay) X(CloseDisplay) X(InternAtoms) X(CreateWindow) X(DestroyWindow) X(MapWindow) \
   X(SelectInput) X(ChangeProperty) X(DeleteProperty) X(SetWMNormalHints) X(SetClassHint) \
-  X(CreateImage) X(PutImage) X(Flush) X(EventsQueued) X(NextEvent) X(FilterEvent) \
+  X(CreateImage) X(PutImage) X(SetForeground) X(FillRectangle) X(Flush) X(EventsQueued) X(NextEvent) X(FilterEvent) \
   X(LookupString) X(KeysymToKeycode) X(RefreshKeyboardMapping) X(SupportsLocale) X(SetLocaleModifiers) X(OpenIM) \
   X(CloseIM) X(CreateIC) X(DestroyIC) X(GetICValues) X(SetICFocus) X(UnsetICFocus) \
   X(GetErrorText) X(SetErrorHandler) X(SetIOErrorHandler)

@@ -1,11 +1,11 @@
 // The X11 presenter (see x11_presenter.h). One connection, atoms fetched in one round trip, no
 // round trip per frame: the pixels of the painted areas that differ from the window's go out
 // scaled, through memory shared with a server on this machine (x11_shared_pixels.h) or in
-// bands through the connection, and the window is mapped and drawn in the same flush. Events
-// are read in bounded bites (x11_event_source.h). The input method (with the locale's Compose
-// table, whose reading is most of a start's work) opens at the first key press that needs it:
-// a dead key, the compose key, a character beyond Latin-1; never for a user who types only
-// Latin-1.
+// bands through the connection, bands of one colour as filled rectangles, and the window is
+// mapped and drawn in the same flush. Events are read in bounded bites (x11_event_source.h).
+// The input method (with the locale's Compose table, whose reading is most of a start's work)
+// opens at the first key press that needs it: a dead key, the compose key, a character beyond
+// Latin-1; never for a user who types only Latin-1.
 #include "backend/x11/x11_presenter.h"
 
 #include <X11/Xatom.h>
@@ -40,6 +40,9 @@ namespace {
 constexpr int kMaxEventsPerWait = 1024;
 // Screen rows scaled and sent per request.
 constexpr int kBandRows = 16;
+// Rows of one colour sent as a filled rectangle when at least this many come together: fewer
+// cost the server more as requests of their own than as pixels.
+constexpr LONG kMinFillRows = 4;
 // More changed areas than this are sent as the one area around them all.
 constexpr std::size_t kMaxAreas = 16;
 // Screen rows whose pixels the memory shared with a server on this machine holds, at the
@@ -241,6 +244,8 @@ class X11Presenter final : public Presenter {
           OpenSharedPixels();
           continue;
         }
+        // What the events drew (an exposed area) goes before the wait.
+        X().Flush(display_);
         events_.WaitUntilReadable();
         continue;
       }
@@ -325,11 +330,52 @@ class X11Presenter final : public Presenter {
                 std::min<LONG>(area.bottom, kScreenHeight)};
   }
 
-  // Scales the kept pixels of an area and sends them: through shared memory where it has room,
-  // else through the connection a band of rows at a time.
+  // Sends an area of the kept pixels: rows of one colour across it, enough of them together, as
+  // a filled rectangle (a keypad or a box that goes leaves a band of background, 300 KB of
+  // pixels at scale 2 that the server paints from a request of a few bytes), the others as
+  // pixels.
   void Send(const RECT& area) {
     const RECT r = Clip(area);
     if (r.right <= r.left || r.bottom <= r.top) return;
+    LONG pixelsFrom = r.top;  // the first row not sent yet
+    for (LONG top = r.top; top < r.bottom;) {
+      const std::uint32_t colour = last_.At(r.left, top);
+      LONG end = top;
+      while (end < r.bottom && RowIs(end, r, colour)) ++end;
+      if (end - top < kMinFillRows) {
+        top = std::max(end, top + 1);
+        continue;
+      }
+      SendPixels(RECT{r.left, pixelsFrom, r.right, top});
+      Fill(RECT{r.left, top, r.right, end}, colour);
+      pixelsFrom = top = end;
+    }
+    SendPixels(RECT{r.left, pixelsFrom, r.right, r.bottom});
+  }
+
+  bool RowIs(LONG y, const RECT& r, std::uint32_t colour) const {
+    const std::uint32_t* row = last_.pixels.data() + static_cast<std::size_t>(y) * last_.width;
+    return std::all_of(row + r.left, row + r.right, [&](std::uint32_t p) { return p == colour; });
+  }
+
+  void Fill(const RECT& r, std::uint32_t colour) {
+    X().SetForeground(display_, gc_, ServerPixel(colour));
+    X().FillRectangle(display_, window_, gc_, static_cast<int>(r.left) * scale_,
+                      static_cast<int>(r.top) * scale_,
+                      static_cast<unsigned>(r.right - r.left) * static_cast<unsigned>(scale_),
+                      static_cast<unsigned>(r.bottom - r.top) * static_cast<unsigned>(scale_));
+  }
+
+  unsigned long ServerPixel(std::uint32_t p) const {
+    return native_
+               ? p & 0xFFFFFF
+               : red_.Place(p >> 16 & 0xFF) | green_.Place(p >> 8 & 0xFF) | blue_.Place(p & 0xFF);
+  }
+
+  // Scales the kept pixels of an area and sends them: through shared memory where it has room,
+  // else through the connection a band of rows at a time.
+  void SendPixels(const RECT& r) {
+    if (r.bottom <= r.top) return;
     const int width = static_cast<int>(r.right - r.left) * scale_;
     if (shared_ != nullptr) {
       const int height = static_cast<int>(r.bottom - r.top) * scale_;
@@ -366,9 +412,7 @@ class X11Presenter final : public Presenter {
       for (int py = 0; py < height; ++py) {
         for (int px = 0; px < width; ++px) {
           const std::uint32_t p = band_[static_cast<std::size_t>(py) * width + px];
-          XPutPixel(
-              image, px, py,
-              red_.Place(p >> 16 & 0xFF) | green_.Place(p >> 8 & 0xFF) | blue_.Place(p & 0xFF));
+          XPutPixel(image, px, py, ServerPixel(p));
         }
       }
     }
