@@ -3,13 +3,14 @@
 // first change) and to its last damage before it falls quiet (the final frame: each drawing
 // request reports damage of its own, so a frame drawn in several is timed to its last), against
 // a peer clicked the same way with nothing typed (xcalc's keypad, say).
-//   typed_click_latency ROUNDS CLICKS PROGRAM BX BY CX CY PEER PX PY
+//   typed_click_latency ROUNDS CLICKS PROGRAM BX BY CX CY PEER PX PY [BEFORE]
 // Each round starts PROGRAM and PEER in turn and waits for their settled frames. For PROGRAM,
 // each of CLICKS times: the text box at window pixel (CX, CY) is clicked, emptied (End, then
 // BackSpace) and a mark typed (10.5 and 10.8 in turn, so that every answer shows new points),
 // then the button at (BX, BY) is pressed and released, each timed. PEER's button at (PX, PY) is
 // pressed and released CLICKS times. Medians, and the ratios of PROGRAM's to PEER's; and the
-// peak memory of each after its round's session (VmHWM).
+// peak memory of each after its round's session (VmHWM). With BEFORE (another build of
+// PROGRAM), it takes its turn in each round, clicked as PROGRAM, and its ratios follow.
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
@@ -135,8 +136,9 @@ bool Round(bench::WindowWatch& watch, Target& target, int clicks) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 11) {
-    std::fprintf(stderr, "usage: %s ROUNDS CLICKS PROGRAM BX BY CX CY PEER PX PY\n", argv[0]);
+  if (argc != 11 && argc != 12) {
+    std::fprintf(stderr, "usage: %s ROUNDS CLICKS PROGRAM BX BY CX CY PEER PX PY [BEFORE]\n",
+                 argv[0]);
     return 2;
   }
   const int rounds = std::atoi(argv[1]);
@@ -150,6 +152,10 @@ int main(int argc, char** argv) {
   targets[1].program = argv[8];
   targets[1].bx = std::atoi(argv[9]);
   targets[1].by = std::atoi(argv[10]);
+  if (argc == 12) {
+    targets.push_back(targets[0]);
+    targets[2].program = argv[11];
+  }
   bench::WindowWatch watch(/*everyDrawing=*/true);
   if (!bench::HasXTest(watch.display(), argv[0])) return 2;
   if (!bench::SettleAll(watch, targets)) return 1;
@@ -169,13 +175,20 @@ int main(int argc, char** argv) {
                 bench::Median(s.pressFinal), bench::Median(s.releaseFirst),
                 bench::Median(s.releaseFinal), bench::Median(t.peaks), t.program.c_str());
   }
-  const Samples& a = targets[0].samples;
-  const Samples& b = targets[1].samples;
-  std::printf("ratios %s / %s: press %.2f / %.2f, release %.2f / %.2f (first change / final)\n",
-              targets[0].program.c_str(), targets[1].program.c_str(),
-              bench::Median(a.pressFirst) / bench::Median(b.pressFirst),
-              bench::Median(a.pressFinal) / bench::Median(b.pressFinal),
-              bench::Median(a.releaseFirst) / bench::Median(b.releaseFirst),
-              bench::Median(a.releaseFinal) / bench::Median(b.releaseFinal));
+  const auto ratios = [&](const Target& t, const Target& against) {
+    const Samples& a = t.samples;
+    const Samples& b = against.samples;
+    std::printf("ratios %s / %s: press %.2f / %.2f, release %.2f / %.2f (first change / final)\n",
+                t.program.c_str(), against.program.c_str(),
+                bench::Median(a.pressFirst) / bench::Median(b.pressFirst),
+                bench::Median(a.pressFinal) / bench::Median(b.pressFinal),
+                bench::Median(a.releaseFirst) / bench::Median(b.releaseFirst),
+                bench::Median(a.releaseFinal) / bench::Median(b.releaseFinal));
+  };
+  ratios(targets[0], targets[1]);
+  if (targets.size() == 3) {
+    ratios(targets[2], targets[1]);
+    ratios(targets[0], targets[2]);
+  }
   return 0;
 }

@@ -40,9 +40,10 @@ namespace {
 constexpr int kMaxEventsPerWait = 1024;
 // Screen rows scaled and sent per request.
 constexpr int kBandRows = 16;
-// Rows of one colour sent as a filled rectangle when at least this many come together: fewer
-// cost the server more as requests of their own than as pixels.
-constexpr LONG kMinFillRows = 4;
+// Rows of one colour go as a filled rectangle when they make the whole area or at least this
+// many screen pixels: a smaller run (the blank rows of a text box) costs more as requests of its
+// own, the area cut around it, than as pixels.
+constexpr LONG kMinFillPixels = 4096;
 // More changed areas than this are sent as the one area around them all.
 constexpr std::size_t kMaxAreas = 16;
 // Screen rows whose pixels the memory shared with a server on this machine holds, at the
@@ -342,7 +343,8 @@ class X11Presenter final : public Presenter {
       const std::uint32_t colour = last_.At(r.left, top);
       LONG end = top;
       while (end < r.bottom && RowIs(end, r, colour)) ++end;
-      if (end - top < kMinFillRows) {
+      const bool whole = top == r.top && end == r.bottom;
+      if (!whole && (end - top) * (r.right - r.left) < kMinFillPixels) {
         top = std::max(end, top + 1);
         continue;
       }
