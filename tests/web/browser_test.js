@@ -13,9 +13,8 @@ const os = require('os');
 const path = require('path');
 const {after, before, describe, test} = require('node:test');
 
-const {Browser} = require('./devtools');
+const {servedSite} = require('./served_site');
 const session = require('./session');
-const {serveSite} = require('../../web/serve');
 
 const kRoot = path.resolve(__dirname, '..', '..');
 const kSite = process.env.SITE_DIR || path.join(kRoot, 'build-web', 'site');
@@ -79,26 +78,20 @@ function programs() {
 }
 
 describe('the programs in the browser', () => {
-  let server;
-  let browser;
+  const site = servedSite(kSite);
   let page;
-  let origin;
   const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'handheld-downloads-'));
   const all = programs();
   const tenscore = all.find((p) => p.name === 'tenscore');
 
   before(async () => {
-    server = await serveSite(kSite, 0);
-    origin = `http://127.0.0.1:${server.address().port}`;
-    browser = await Browser.launch();
-    await browser.send('Browser.setDownloadBehavior',
-                       {behavior: 'allow', downloadPath: downloads, eventsEnabled: true});
-    page = await browser.newPage();
+    await site.browser.send(
+        'Browser.setDownloadBehavior',
+        {behavior: 'allow', downloadPath: downloads, eventsEnabled: true});
+    page = await site.browser.newPage();
   });
 
   after(async () => {
-    if (browser) await browser.close();
-    if (server) server.close();
     fs.rmSync(downloads, {recursive: true, force: true});
   });
 
@@ -116,7 +109,7 @@ describe('the programs in the browser', () => {
   }
 
   test('the index links every program by its title', async () => {
-    await page.goto(`${origin}/`);
+    await page.goto(`${site.origin}/`);
     const links = await page.evaluate(
         `[...document.querySelectorAll('a')].map((a) => [a.getAttribute('href'), a.textContent])`);
     for (const program of all) {
@@ -132,7 +125,7 @@ describe('the programs in the browser', () => {
              session.playHeadless(kTools, 'tenscore', tenscore.logName, kWorkedExample);
          assert.ok(expected.log, 'the headless session saved its log');
 
-         await page.goto(`${origin}/tenscore.html`);
+         await page.goto(`${site.origin}/tenscore.html`);
          assert.strictEqual(await page.evaluate('document.title'), tenscore.title);
          const frames = await session.playInBrowser(page, kWorkedExample);
          for (const [name, frame] of Object.entries(expected.frames)) {
@@ -145,8 +138,9 @@ describe('the programs in the browser', () => {
            return {x: r.left + r.width / 2, y: r.top + r.height / 2};
          })()`);
          await page.waitUntil(`document.getElementById('download').hasAttribute('href')`);
-         const done = browser.waitFor('Browser.downloadProgress', undefined,
-                                      (p) => p.state === 'completed' || p.state === 'canceled');
+         const done = site.browser.waitFor(
+             'Browser.downloadProgress', undefined,
+             (p) => p.state === 'completed' || p.state === 'canceled');
          await page.click(box.x, box.y);
          assert.strictEqual((await done).state, 'completed');
          const downloaded = fs.readFileSync(path.join(downloads, tenscore.logName));
@@ -178,7 +172,7 @@ describe('the programs in the browser', () => {
                                           {logBlocked: true});
     const before = fs.readFileSync(path.join(downloads, tenscore.logName));
     await forgetSheets();
-    const refusing = await browser.newPage();
+    const refusing = await site.browser.newPage();
     try {
       await refusing.send('Page.addScriptToEvaluateOnNewDocument', {source: `
         const transaction = IDBDatabase.prototype.transaction;
@@ -186,7 +180,7 @@ describe('the programs in the browser', () => {
           if (mode === 'readwrite') throw new DOMException('refused', 'QuotaExceededError');
           return transaction.call(this, stores, mode, options);
         };`});
-      await refusing.goto(`${origin}/tenscore.html`);
+      await refusing.goto(`${site.origin}/tenscore.html`);
       const frames = await session.playInBrowser(refusing, saveSteps);
       assert.strictEqual(
           session.differingPixels(frames['not-saved'], expected.frames['not-saved'], 'not-saved'),
@@ -212,11 +206,11 @@ describe('the programs in the browser', () => {
         (mark) => session.playHeadless(kTools, 'tenscore', tenscore.logName,
                                        [...fill(mark), {tap: [22, 264]}]).log);
     const before = fs.readFileSync(path.join(downloads, tenscore.logName));
-    const pages = [await browser.newPage(), await browser.newPage()];
+    const pages = [await site.browser.newPage(), await site.browser.newPage()];
     try {
       for (const [i, mark] of ['10.5', '11.25'].entries()) {
         await forgetSheets();
-        await pages[i].goto(`${origin}/tenscore.html`);
+        await pages[i].goto(`${site.origin}/tenscore.html`);
         await session.playInBrowser(pages[i], fill(mark));
       }
       // Both taps on File > Save go out before either page has handled its own.
@@ -253,9 +247,9 @@ describe('the programs in the browser', () => {
       // times as tall, leave the screen less room than at 100 %)
       [640, 400, 2, null], [427, 267, 3, null],
     ];
-    const sized = await browser.newPage();
+    const sized = await site.browser.newPage();
     try {
-      await sized.goto(`${origin}/tenscore.html`);
+      await sized.goto(`${site.origin}/tenscore.html`);
       const devicePixels = {};
       for (const [width, height, ratio, scale] of cases) {
         await sized.send('Emulation.setDeviceMetricsOverride',
@@ -344,20 +338,20 @@ describe('the programs in the browser', () => {
   });
 
   test('with the server gone, every page loads and its program starts', async () => {
-    await page.goto(`${origin}/`);
+    await page.goto(`${site.origin}/`);
     await page.evaluate(`document.getElementById('keep-all').click()`);
     await page.waitUntil(`/All \\d+ programs are kept/.test(
         document.getElementById('keep-status').textContent)`, 60000);
     await forgetSheets();
-    const closed = new Promise((resolve) => server.close(resolve));
-    server.closeAllConnections();
+    const closed = new Promise((resolve) => site.server.close(resolve));
+    site.server.closeAllConnections();
     await closed;
-    server = null;
+    site.server = null;
 
-    await page.goto(`${origin}/`);
+    await page.goto(`${site.origin}/`);
     // A query (as a shared or bookmarked link may carry) still finds the kept page and module.
     for (const [i, program] of all.entries()) {
-      await page.goto(`${origin}/${program.name}.html${i === 0 ? '?from=home' : ''}`);
+      await page.goto(`${site.origin}/${program.name}.html${i === 0 ? '?from=home' : ''}`);
       assert.strictEqual(await page.evaluate('document.title'), program.title);
       await session.settle(page);
       const expected =

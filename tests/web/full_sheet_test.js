@@ -7,11 +7,10 @@
 const assert = require('assert');
 const fs = require('fs');
 const path = require('path');
-const {after, before, describe, test} = require('node:test');
+const {describe, test} = require('node:test');
 
-const {Browser} = require('./devtools');
+const {servedSite} = require('./served_site');
 const session = require('./session');
-const {serveSite} = require('../../web/serve');
 
 const kRoot = path.resolve(__dirname, '..', '..');
 const kSite = process.env.SITE_DIR || path.join(kRoot, 'build-web', 'site');
@@ -40,29 +39,17 @@ const kReadLog = `(async () => {
 })()`;
 
 describe('the full-size sheet', () => {
-  let server;
-  let browser;
-  let origin;
+  const site = servedSite(kSite);
   const facts = session.programFacts(kTools, 'tenscore');
   const expectedLog = session.playHeadless(kTools, 'tenscore', facts.logName, kScreenSave).log;
 
-  before(async () => {
-    server = await serveSite(kSite, 0);
-    origin = `http://127.0.0.1:${server.address().port}`;
-    browser = await Browser.launch();
-  });
-  after(async () => {
-    if (browser) await browser.close();
-    if (server) server.close();
-  });
-
   // A page on a phone of 360 x 740 CSS pixels with touch, its storage empty.
   async function phonePage() {
-    const page = await browser.newPage(360, 740);
+    const page = await site.browser.newPage(360, 740);
     await page.send('Emulation.setDeviceMetricsOverride',
                     {width: 360, height: 740, deviceScaleFactor: 2, mobile: true});
     await page.send('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
-    await page.goto(`${origin}/tenscore.html`);
+    await page.goto(`${site.origin}/tenscore.html`);
     await page.evaluate('localStorage.clear(); indexedDB.deleteDatabase("handheld-logs")');
     await page.reload();
     await page.waitUntil(`document.getElementById('mark-0') !== null`);
@@ -134,9 +121,9 @@ describe('the full-size sheet', () => {
 
   test('by the keyboard alone: Tab follows the rows, Enter scores and moves on, points give ' +
        'the mark they need, and Save', async () => {
-    const page = await browser.newPage(1024, 768);
+    const page = await site.browser.newPage(1024, 768);
     try {
-      await page.goto(`${origin}/tenscore.html`);
+      await page.goto(`${site.origin}/tenscore.html`);
       await page.evaluate('localStorage.clear(); indexedDB.deleteDatabase("handheld-logs")');
       await page.reload();
       // From the top of the page: the first link leads to the full-size sheet.
@@ -221,9 +208,9 @@ describe('the full-size sheet', () => {
 
   test('a reload of the handheld screen brings back its cells, points, total and page',
        async () => {
-    const page = await browser.newPage(480, 720);
+    const page = await site.browser.newPage(480, 720);
     try {
-      await page.goto(`${origin}/tenscore.html`);
+      await page.goto(`${site.origin}/tenscore.html`);
       await page.evaluate('localStorage.clear(); indexedDB.deleteDatabase("handheld-logs")');
       await page.reload();
       await session.settle(page);
@@ -245,9 +232,9 @@ describe('the full-size sheet', () => {
   });
 
   test('File > New empties the kept sheet, its total too', async () => {
-    const page = await browser.newPage(480, 720);
+    const page = await site.browser.newPage(480, 720);
     try {
-      await page.goto(`${origin}/tenscore-metric.html`);
+      await page.goto(`${site.origin}/tenscore-metric.html`);
       await page.evaluate('localStorage.clear()');
       await page.reload();
       await session.settle(page);
@@ -315,7 +302,7 @@ describe('the full-size sheet', () => {
       await page.waitUntil(`document.body.dataset.view === 'screen'`);
       await session.settle(page);
       await check('the handheld screen');
-      await page.goto(`${origin}/index.html`);
+      await page.goto(`${site.origin}/index.html`);
       await check('the index');
     } finally {
       await page.close();
@@ -324,9 +311,9 @@ describe('the full-size sheet', () => {
 
   test('Tab leaves the handheld screen after its last cell; the screen shows a focus ring',
        async () => {
-    const page = await browser.newPage(480, 720);
+    const page = await site.browser.newPage(480, 720);
     try {
-      await page.goto(`${origin}/tenscore.html`);
+      await page.goto(`${site.origin}/tenscore.html`);
       await page.evaluate(`localStorage.clear()`);
       await page.reload();
       await session.settle(page);

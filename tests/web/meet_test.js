@@ -19,8 +19,8 @@ const path = require('path');
 const {after, before, describe, test} = require('node:test');
 
 const {Browser} = require('./devtools');
+const {servedSite} = require('./served_site');
 const MeetCsv = require('../../web/meet/meet_csv');
-const {serveSite} = require('../../web/serve');
 
 const kRoot = path.resolve(__dirname, '..', '..');
 const kSite = process.env.SITE_DIR || path.join(kRoot, 'build-web', 'site');
@@ -58,27 +58,20 @@ function records(bytes, delimiter) {
 }
 
 describe('the meet page', () => {
-  let server;
-  let browser;
+  const site = servedSite(kSite);
   let page;
-  let origin;
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'meet-page-'));
 
   before(async () => {
-    server = await serveSite(kSite, 0);
-    origin = `http://127.0.0.1:${server.address().port}`;
-    browser = await Browser.launch();
-    page = await browser.newPage(1280, 800);
+    page = await site.browser.newPage(1280, 800);
   });
 
   after(async () => {
-    if (browser) await browser.close();
-    if (server) server.close();
     fs.rmSync(work, {recursive: true, force: true});
   });
 
   async function open(target = page) {
-    await target.goto(`${origin}/meet.html`);
+    await target.goto(`${site.origin}/meet.html`);
     await target.send('DOM.enable');
   }
 
@@ -155,7 +148,7 @@ describe('the meet page', () => {
   }
 
   test('the index links the meet page', async () => {
-    await page.goto(`${origin}/`);
+    await page.goto(`${site.origin}/`);
     const links = await page.evaluate(
         `[...document.querySelectorAll('a')].map((a) => a.getAttribute('href'))`);
     assert.ok(links.includes('meet.html'), JSON.stringify(links));
@@ -343,7 +336,7 @@ describe('the meet page', () => {
 
   test('touch at 360 x 740: nothing wider than the screen, every control big enough to tap',
        async () => {
-         const phone = await browser.newPage();
+         const phone = await site.browser.newPage();
          try {
            await phone.send('Emulation.setDeviceMetricsOverride',
                             {width: 360, height: 740, deviceScaleFactor: 2, mobile: true});
@@ -471,10 +464,10 @@ describe('the meet page', () => {
         }
         return false;
       })()`);
-      const closed = new Promise((resolve) => server.close(resolve));
-      server.closeAllConnections();
+      const closed = new Promise((resolve) => site.server.close(resolve));
+      site.server.closeAllConnections();
       await closed;
-      server = null;
+      site.server = null;
       await open(visit);
       const fixture = path.join(kFixtures, 'readme_meet.csv');
       await chooseFile(visit, fixture);

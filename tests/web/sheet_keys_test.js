@@ -6,11 +6,10 @@
 
 const assert = require('assert');
 const path = require('path');
-const {after, before, describe, test} = require('node:test');
+const {describe, test} = require('node:test');
 
-const {Browser} = require('./devtools');
+const {servedSite} = require('./served_site');
 const session = require('./session');
-const {serveSite} = require('../../web/serve');
 
 const kRoot = path.resolve(__dirname, '..', '..');
 const kSite = process.env.SITE_DIR || path.join(kRoot, 'build-web', 'site');
@@ -31,25 +30,12 @@ const kSeries = [
 ];
 
 describe('the sheet by keyboard and by finger', () => {
-  let server;
-  let browser;
-  let origin;
-
-  before(async () => {
-    server = await serveSite(kSite, 0);
-    origin = `http://127.0.0.1:${server.address().port}`;
-    browser = await Browser.launch();
-  });
-
-  after(async () => {
-    if (browser) await browser.close();
-    if (server) server.close();
-  });
+  const site = servedSite(kSite);
 
   // A page of the program with an empty working sheet.
   async function freshPage(program, metrics) {
-    const page = await browser.newPage();
-    await page.goto(`${origin}/${program}.html`);
+    const page = await site.browser.newPage();
+    await page.goto(`${site.origin}/${program}.html`);
     await page.evaluate(`(() => {
       for (const key of Object.keys(localStorage)) {
         if (key.startsWith('handheld-sheet:')) localStorage.removeItem(key);
