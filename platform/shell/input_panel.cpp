@@ -170,8 +170,8 @@ void LowerPanel() {
 void RequestLower() {
   PanelState& panel = Panel();
   if (panel.lowerPending) return;
-  panel.lowerPending = PostMessageW(panel.window, kLowerRequested, 0, 0) != FALSE;
-  if (!panel.lowerPending) LowerPanel();
+  panel.lowerPending = true;
+  PostMessageW(panel.window, kLowerRequested, 0, 0);
 }
 
 }  // namespace

@@ -65,7 +65,6 @@ const XshmLibrary* LoadXshm() {
     void* xext = dlopen("libXext.so.6", RTLD_NOW);
     return xext != nullptr && Resolve(xext, "XShmQueryExtension", &g_xshm.queryExtension) &&
            Resolve(xext, "XShmAttach", &g_xshm.attach) &&
-           Resolve(xext, "XShmDetach", &g_xshm.detach) &&
            Resolve(xext, "XShmCreateImage", &g_xshm.createImage) &&
            Resolve(xext, "XShmPutImage", &g_xshm.putImage);
   }();

@@ -49,7 +49,6 @@ struct XcbLibrary {
 struct XshmLibrary {
   decltype(&XShmQueryExtension) queryExtension = nullptr;
   decltype(&XShmAttach) attach = nullptr;
-  decltype(&XShmDetach) detach = nullptr;
   decltype(&XShmCreateImage) createImage = nullptr;
   decltype(&XShmPutImage) putImage = nullptr;
 };
